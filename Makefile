@@ -1,0 +1,34 @@
+# Brindlemoor: the two commands that matter are `make run` and `make test`.
+# Both install whatever Debian packages are missing, then configure and build.
+
+BUILD      := build
+ASAN_BUILD := build-asan
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps build run test test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)
+
+run: build
+	@scripts/run-game $(BUILD)
+
+# Every test: unit, dialect programs and the X11/OpenGL ones under a private
+# virtual X server, then the unit and program tests again under the sanitizers.
+test: build
+	@scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure
+	@$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DBRINDLEMOOR_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD)
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -L 'unit|programs'
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
