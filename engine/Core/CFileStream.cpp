@@ -1,0 +1,153 @@
+#include "engine/Core/CFileStream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Core
+{
+
+namespace
+{
+
+constexpr std::size_t ReadBufferSize = 64 * 1024;
+
+} // namespace
+
+std::unique_ptr<CFileStream> CFileStream::Open(const std::filesystem::path& aPath, EAccess aAccess)
+{
+    const int flags = aAccess == EAccess::Read ? O_RDONLY : O_RDWR | O_CREAT;
+    const int descriptor = ::open(aPath.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+    {
+        return nullptr;
+    }
+    struct stat status
+    {
+    };
+    // A directory opens for reading on Linux but is no file to read.
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::unique_ptr<CFileStream>(new CFileStream(descriptor, status.st_size));
+}
+
+CFileStream::CFileStream(int aDescriptor, std::int64_t aSize) : mDescriptor(aDescriptor), mSize(aSize)
+{
+}
+
+CFileStream::~CFileStream()
+{
+    ::close(mDescriptor);
+}
+
+bool CFileStream::AtEnd() const
+{
+    return mPosition >= mSize;
+}
+
+bool CFileStream::FillBuffer()
+{
+    const std::int64_t bufferEnd = mBufferStart + static_cast<std::int64_t>(mBuffer.size());
+    if (mPosition >= mBufferStart && mPosition < bufferEnd)
+    {
+        return true;
+    }
+    mBuffer.resize(ReadBufferSize);
+    ssize_t count;
+    do
+    {
+        count = ::pread(mDescriptor, mBuffer.data(), mBuffer.size(), mPosition);
+    } while (count < 0 && errno == EINTR);
+    mBuffer.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    mBufferStart = mPosition;
+    return !mBuffer.empty();
+}
+
+bool CFileStream::ReadByte(std::uint8_t& aByte)
+{
+    if (AtEnd() || !FillBuffer())
+    {
+        return false;
+    }
+    aByte = mBuffer[static_cast<std::size_t>(mPosition - mBufferStart)];
+    ++mPosition;
+    return true;
+}
+
+std::size_t CFileStream::Read(std::span<std::uint8_t> aBuffer)
+{
+    std::size_t done = 0;
+    while (done < aBuffer.size() && !AtEnd() && FillBuffer())
+    {
+        const auto offset = static_cast<std::size_t>(mPosition - mBufferStart);
+        const std::size_t count = std::min(aBuffer.size() - done, mBuffer.size() - offset);
+        std::memcpy(aBuffer.data() + done, mBuffer.data() + offset, count);
+        done += count;
+        mPosition += static_cast<std::int64_t>(count);
+    }
+    return done;
+}
+
+bool CFileStream::ReadExactly(std::span<std::uint8_t> aBuffer)
+{
+    const std::int64_t start = mPosition;
+    if (Read(aBuffer) == aBuffer.size())
+    {
+        return true;
+    }
+    mPosition = start;
+    return false;
+}
+
+std::size_t CFileStream::Write(std::span<const std::uint8_t> aData)
+{
+    // The buffer may hold bytes that this write replaces.
+    mBuffer.clear();
+    std::size_t done = 0;
+    while (done < aData.size())
+    {
+        const ssize_t count = ::pwrite(mDescriptor, aData.data() + done, aData.size() - done, mPosition);
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (count <= 0)
+        {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+        mPosition += count;
+    }
+    mSize = std::max(mSize, mPosition);
+    return done;
+}
+
+bool CFileStream::Seek(std::int64_t aOffset, Util::ESeekOrigin aOrigin)
+{
+    const std::int64_t base = aOrigin == Util::ESeekOrigin::Begin ? 0 : mPosition;
+    const std::int64_t target = base + aOffset;
+    if (target < 0)
+    {
+        return false;
+    }
+    mPosition = target;
+    return true;
+}
+
+std::int64_t CFileStream::Position() const
+{
+    return mPosition;
+}
+
+std::int64_t CFileStream::Size() const
+{
+    return mSize;
+}
+
+} // namespace Core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Core/IFileSystem.h"
+
+#include <string>
+
+namespace Core
+{
+
+// The engine's file system: data files live in "Data" beside the executable;
+// local files in a directory of the user's data folder ($XDG_DATA_HOME, else
+// ~/.local/share) named by the controller.
+class CFileSystem : public IFileSystem
+{
+public:
+    // Names the local directory; until then (or with an empty name) local files
+    // live in the user's data folder itself. Nothing is created yet.
+    void SetLocalDirectoryName(const std::string& aLocalDirectoryName);
+    std::string GetDataFilePath(const std::string& aFileName) const override;
+    std::string GetLocalFilePath(const std::string& aFileName) const override;
+    // Evaluated afresh on every call, so a directory removed meanwhile is made again.
+    std::string GetLocalDirectoryPath() const override;
+
+private:
+    // The directory that holds the running program file.
+    static std::string GetExecutablePath();
+    // The user's data folder, created when missing as the XDG rules ask.
+    static std::string GetLocalBasePath();
+
+    std::string mLocalDirectoryName; // empty until the controller names one
+};
+
+} // namespace Core
