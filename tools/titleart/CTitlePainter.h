@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tools/artpack/CPalette.h"
+#include "tools/artpack/CSheet.h"
+#include "tools/titleart/CCanvas.h"
+
+#include <cstdint>
+
+namespace TitleArt
+{
+
+// Paints the title picture, the moor at night with the barrow and the warden,
+// at the game's own 320x192 resolution and in its palette, and the menu cursor.
+// Every "random" detail comes from a fixed-seed generator, so the pictures are
+// the same on every build.
+class CTitlePainter
+{
+public:
+    CTitlePainter(const ArtPack::CPalette& aPalette, const ArtPack::CSheet& aSprites);
+
+    CCanvas PaintTitle();
+    CCanvas PaintCursor() const;
+
+private:
+    int Colour(char aKey) const;
+    int NextRandom(int aBound);
+
+    void PaintSky(CCanvas& aCanvas);
+    void PaintMoon(CCanvas& aCanvas) const;
+    void PaintHills(CCanvas& aCanvas) const;
+    void PaintBarrow(CCanvas& aCanvas) const;
+    void PaintMoor(CCanvas& aCanvas);
+    void PaintWisps(CCanvas& aCanvas) const;
+    void PaintWarden(CCanvas& aCanvas) const;
+
+    const ArtPack::CPalette& mPalette;
+    const ArtPack::CSheet& mSprites;
+    std::uint32_t mSeed = 20261213u;
+};
+
+} // namespace TitleArt

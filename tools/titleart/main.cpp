@@ -1,0 +1,73 @@
+// titleart: writes "Title.png" (960x576) and "Menu cursor.png" (13x17).
+//
+//     titleart --palette PALETTE.txt --sprites SPRITES.txt --out DIR
+#include "tools/artpack/CPalette.h"
+#include "tools/artpack/CSheet.h"
+#include "tools/titleart/CPngWriter.h"
+#include "tools/titleart/CTitlePainter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace
+{
+
+// The title is painted at the game's screen size and shown three times larger,
+// exactly like the game's own pixels.
+constexpr int TitleScale = 3;
+
+std::ifstream OpenSource(const std::string& aPath)
+{
+    std::ifstream stream(aPath);
+    if (!stream)
+        throw std::runtime_error("cannot read " + aPath);
+    return stream;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string palettePath;
+    std::string spritesPath;
+    std::filesystem::path outDir;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string option = argv[i];
+        if (option == "--palette")
+            palettePath = argv[i + 1];
+        else if (option == "--sprites")
+            spritesPath = argv[i + 1];
+        else if (option == "--out")
+            outDir = argv[i + 1];
+    }
+    if (palettePath.empty() || spritesPath.empty() || outDir.empty() || argc != 7)
+    {
+        std::cerr << "usage: titleart --palette PALETTE.txt --sprites SPRITES.txt --out DIR\n";
+        return 64;
+    }
+    try
+    {
+        std::ifstream paletteSource = OpenSource(palettePath);
+        const ArtPack::CPalette palette = ArtPack::CPalette::Parse(paletteSource, palettePath);
+        std::ifstream spriteSource = OpenSource(spritesPath);
+        const ArtPack::CSheet sprites = ArtPack::CSheet::Parse(spriteSource, spritesPath, palette);
+
+        TitleArt::CTitlePainter painter(palette, sprites);
+        TitleArt::CPngWriter writer;
+        std::filesystem::create_directories(outDir);
+        const TitleArt::CCanvas title = painter.PaintTitle();
+        writer.Write((outDir / "Title.png").string(), title.Width() * TitleScale, title.Height() * TitleScale,
+                     title.ToRgba(palette, TitleScale));
+        const TitleArt::CCanvas cursor = painter.PaintCursor();
+        writer.Write((outDir / "Menu cursor.png").string(), cursor.Width(), cursor.Height(), cursor.ToRgba(palette, 1));
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "titleart: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
