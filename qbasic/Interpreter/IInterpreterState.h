@@ -1,0 +1,106 @@
+#pragma once
+
+#include "qbasic/CByteString.h"
+#include "qbasic/Program/CName.h"
+#include "qbasic/Program/CReference.h"
+#include "qbasic/Program/CType.h"
+#include "qbasic/Program/CValue.h"
+#include "qbasic/Program/Instructions/EExtensionCommand.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace QBasic::Program
+{
+class CExpression;
+class IInstruction;
+} // namespace QBasic::Program
+
+namespace QBasic::System
+{
+class IFileSystem;
+class IGraphics;
+} // namespace QBasic::System
+
+namespace QBasic::Interpreter
+{
+
+class CEvaluator;
+
+// The services the interpreter core offers to the instruction interpreters, the
+// expression interpreter, the file system and the graphics device. Everything
+// returns at once; run-time errors are reported with SetError and a false or null
+// result, never by throwing. Values are passed by value or const reference: a
+// CValue is a small value type (see CValue).
+class IInterpreterState
+{
+public:
+    virtual ~IInterpreterState() = default;
+
+    virtual CEvaluator& GetEvaluator() = 0;
+    // The instruction being executed in the current frame.
+    virtual const Program::IInstruction& GetInstruction() const = 0;
+    // 0 when the instruction starts, +1 per completed expression.
+    virtual std::int32_t GetInstructionStage() const = 0;
+    // A jump within the current procedure, taken when the current instruction completes.
+    virtual void NextInstruction(std::int32_t aNextInstruction) = 0;
+    // Evaluates aExpression for the current instruction: true when its value is
+    // ready (GetExpressionResult); false when suspended (aBlocking true: waiting
+    // for a key; false: a user FUNCTION call was started) or failed (error set).
+    virtual bool Expression(const Program::CExpression& aExpression, bool& aBlocking) = 0;
+    // The value of the expression that completed last.
+    virtual const Program::CValue& GetExpressionResult() const = 0;
+    // Requests a call of the SUB or FUNCTION aName with one value per parameter (a
+    // Reference or ArrayReference for a by-reference argument); the core starts
+    // it after the caller returns. The values are copied.
+    virtual void CallProcedure(const Program::CIdentifier& aName, std::span<const Program::CValue> aArguments) = 0;
+    // The result of the FUNCTION the current frame called last; never null.
+    virtual Program::CValue GetFunctionResult() = 0;
+    // KeyRate with one integral argument, KeyStop with none; they reach the host.
+    virtual void ExtensionCommand(Program::EExtensionCommand aCommand,
+                                  std::span<const Program::CValue> aArguments) = 0;
+    // A reference to the whole array aName in the current frame (or the shared
+    // variables when aName.Shared()).
+    virtual Program::CReference TakeArrayReference(const Program::CName& aName, const Program::CType& aType) = 0;
+    // A reference to one slot of aName: subscripts (empty for a scalar), record
+    // leaf (0 otherwise), and the type of what is designated. aName and aType
+    // must belong to the program (CReference borrows them).
+    virtual Program::CReference TakeReference(const Program::CName& aName,
+                                              std::span<const std::int32_t> aSubscripts,
+                                              std::int32_t aRecordOffset, const Program::CType& aType) = 0;
+    // The value stored in the designated slot, without following a stored
+    // reference; null for the running FUNCTION's own name, or after an error.
+    virtual Program::CValue ReadTarget(const Program::CReference& aReference) = 0;
+    // The value of the designated variable, following one stored Reference or
+    // ArrayReference (a by-reference parameter); null after an error.
+    virtual Program::CValue ReadVariable(const Program::CReference& aReference) = 0;
+    // Stores aValue, following a stored reference like ReadVariable; writing the
+    // running FUNCTION's own name sets its result. False after an error.
+    virtual bool WriteVariable(const Program::CReference& aTarget, Program::CValue aValue) = 0;
+    // REDIM: new element counts per dimension. False after an error.
+    virtual bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions) = 0;
+    // The current frame's scratch slots (FOR limits and steps, SELECT values).
+    virtual void SetStack(std::int32_t aOffset, Program::CValue aValue) = 0;
+    virtual const Program::CValue& GetStack(std::int32_t aOffset) const = 0;
+    virtual System::IFileSystem& FileSystem() = 0;
+    virtual System::IGraphics& Graphics() = 0;
+    // Records a run-time error; the caller then returns false or null.
+    virtual void SetError(std::string_view aMessage) = 0;
+    // Selects the variable DEF SEG designates; nullopt clears it.
+    virtual void SetDefSeg(std::optional<Program::CReference> aReference) = 0;
+    // Writes bytes into the DEF SEG variable (BLOAD). False after an error.
+    virtual bool WriteData(CByteView aData) = 0;
+    // Writes bytes into the designated variable's byte view (GET). False after an error.
+    virtual bool WriteData(CByteView aData, const Program::CReference& aReference) = 0;
+    // The first aByteSize bytes of the designated variable's byte view, into aData
+    // (its capacity is reused, so repeated reads do not allocate). False after an error.
+    virtual bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) = 0;
+    // The bytes the designated variable occupies: the current length of a String,
+    // otherwise its type's ByteSize; -1 after an error (a record that holds a
+    // STRING has no byte size).
+    virtual std::int32_t ValueSize(const Program::CReference& aTarget) = 0;
+};
+
+} // namespace QBasic::Interpreter

@@ -1,0 +1,14 @@
+#include "qbasic/Program/CName.h"
+
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+CName::CName(CIdentifier aIdentifier, bool aShared, std::int32_t aSlot)
+    : mIdentifier(std::move(aIdentifier)), mShared(aShared), mSlot(aSlot)
+{
+    Util::Require(aSlot >= 0, "a variable slot is not negative");
+}
+
+} // namespace QBasic::Program

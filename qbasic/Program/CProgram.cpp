@@ -1,0 +1,49 @@
+#include "qbasic/Program/CProgram.h"
+
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+CProgram::CProgram() : mSharedVariables(std::make_shared<const CVariableTable>())
+{
+}
+
+const CProcedure& CProgram::MainProcedure() const
+{
+    Util::Require(mMainProcedure != nullptr, "the main procedure has been added");
+    return *mMainProcedure;
+}
+
+const CProcedure* CProgram::FindProcedure(const CIdentifier& aName) const
+{
+    const auto found = mProcedures.find(aName);
+    return found == mProcedures.end() ? nullptr : found->second.get();
+}
+
+void CProgram::AddProcedure(std::optional<CIdentifier> aName, CProcedureInfoPtr aInfo, CVariableTable aVariables,
+                            std::vector<CIdentifier> aArgumentVariables, std::vector<CInstructionPtr> aInstructions,
+                            std::int32_t aStackSize)
+{
+    if (!aName)
+    {
+        Util::Require(mMainProcedure == nullptr, "the main procedure is added once");
+        mMainProcedure = std::make_shared<const CProcedure>(std::nullopt, std::move(aInfo), std::move(aVariables),
+                                                            std::move(aArgumentVariables),
+                                                            std::move(aInstructions), aStackSize);
+        return;
+    }
+    Util::Require(!mProcedures.contains(*aName), "a procedure name is added once");
+    CIdentifier name = *aName;
+    mProcedures.emplace(std::move(name), std::make_shared<const CProcedure>(
+                                             std::move(aName), std::move(aInfo), std::move(aVariables),
+                                             std::move(aArgumentVariables), std::move(aInstructions), aStackSize));
+}
+
+void CProgram::SetSharedVariables(CVariableTablePtr aSharedVariables)
+{
+    Util::Require(aSharedVariables != nullptr, "a shared-variable table is present");
+    mSharedVariables = std::move(aSharedVariables);
+}
+
+} // namespace QBasic::Program

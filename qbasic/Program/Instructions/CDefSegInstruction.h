@@ -1,0 +1,31 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+
+namespace QBasic::Program
+{
+
+// DEF SEG: selects the variable BLOAD writes into, or clears the selection.
+class CDefSegInstruction final : public CInstruction
+{
+public:
+    explicit CDefSegInstruction(CExpressionPtr aAddressExpression)
+        : mAddressExpression(std::move(aAddressExpression))
+    {
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression* AddressExpression() const { return mAddressExpression.get(); }
+
+private:
+    CExpressionPtr mAddressExpression; // a REFERENCE value (from VARSEG); null clears the selection
+};
+
+} // namespace QBasic::Program

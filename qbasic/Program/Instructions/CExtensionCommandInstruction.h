@@ -1,0 +1,41 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EExtensionCommand.h"
+#include "util/Contracts.h"
+
+#include <vector>
+
+namespace QBasic::Program
+{
+
+// QB.KEYRATE and QB.KEYSTOP: commands carried out by the host.
+class CExtensionCommandInstruction final : public CInstruction
+{
+public:
+    CExtensionCommandInstruction(EExtensionCommand aCommand, std::vector<CExpressionPtr> aArguments)
+        : mCommand(aCommand), mArguments(std::move(aArguments))
+    {
+        for (const CExpressionPtr& expression : mArguments)
+        {
+            Util::Require(expression != nullptr, "CExtensionCommandInstruction has all its Arguments");
+        }
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    EExtensionCommand Command() const { return mCommand; }
+    const std::vector<CExpressionPtr>& Arguments() const { return mArguments; }
+
+private:
+    EExtensionCommand mCommand;
+    std::vector<CExpressionPtr> mArguments; // one INTEGER argument for KeyRate, none for KeyStop
+};
+
+} // namespace QBasic::Program

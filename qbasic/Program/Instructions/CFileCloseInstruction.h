@@ -1,0 +1,33 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// CLOSE of one file number.
+class CFileCloseInstruction final : public CInstruction
+{
+public:
+    explicit CFileCloseInstruction(CExpressionPtr aFileNumberExpression)
+        : mFileNumberExpression(std::move(aFileNumberExpression))
+    {
+        Util::Require(mFileNumberExpression != nullptr, "CFileCloseInstruction has its FileNumberExpression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression& FileNumberExpression() const { return *mFileNumberExpression; }
+
+private:
+    CExpressionPtr mFileNumberExpression; // INTEGER
+};
+
+} // namespace QBasic::Program

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// GET #: reads the target variable's bytes from a file.
+class CFileGetInstruction final : public CInstruction
+{
+public:
+    CFileGetInstruction(CExpressionPtr aFileNumberExpression, CExpressionPtr aTargetExpression)
+        : mFileNumberExpression(std::move(aFileNumberExpression)),
+          mTargetExpression(std::move(aTargetExpression))
+    {
+        Util::Require(mFileNumberExpression != nullptr, "CFileGetInstruction has its FileNumberExpression");
+        Util::Require(mTargetExpression != nullptr, "CFileGetInstruction has its TargetExpression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression& FileNumberExpression() const { return *mFileNumberExpression; }
+    const CExpression& TargetExpression() const { return *mTargetExpression; }
+
+private:
+    CExpressionPtr mFileNumberExpression; // INTEGER
+    CExpressionPtr mTargetExpression;     // reference form
+};
+
+} // namespace QBasic::Program

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// LINE INPUT #: reads one line of a file into a STRING variable.
+class CFileLineInputInstruction final : public CInstruction
+{
+public:
+    CFileLineInputInstruction(CExpressionPtr aFileNumberExpression, CExpressionPtr aTargetExpression)
+        : mFileNumberExpression(std::move(aFileNumberExpression)),
+          mTargetExpression(std::move(aTargetExpression))
+    {
+        Util::Require(mFileNumberExpression != nullptr,
+                      "CFileLineInputInstruction has its FileNumberExpression");
+        Util::Require(mTargetExpression != nullptr, "CFileLineInputInstruction has its TargetExpression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression& FileNumberExpression() const { return *mFileNumberExpression; }
+    const CExpression& TargetExpression() const { return *mTargetExpression; }
+
+private:
+    CExpressionPtr mFileNumberExpression; // INTEGER
+    CExpressionPtr mTargetExpression;     // reference form, a STRING variable
+};
+
+} // namespace QBasic::Program

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// PUT #: writes the source variable's bytes to a file.
+class CFilePutInstruction final : public CInstruction
+{
+public:
+    CFilePutInstruction(CExpressionPtr aFileNumberExpression, CExpressionPtr aSourceExpression)
+        : mFileNumberExpression(std::move(aFileNumberExpression)),
+          mSourceExpression(std::move(aSourceExpression))
+    {
+        Util::Require(mFileNumberExpression != nullptr, "CFilePutInstruction has its FileNumberExpression");
+        Util::Require(mSourceExpression != nullptr, "CFilePutInstruction has its SourceExpression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression& FileNumberExpression() const { return *mFileNumberExpression; }
+    const CExpression& SourceExpression() const { return *mSourceExpression; }
+
+private:
+    CExpressionPtr mFileNumberExpression; // INTEGER
+    CExpressionPtr mSourceExpression;     // reference form: the variable whose bytes are written
+};
+
+} // namespace QBasic::Program

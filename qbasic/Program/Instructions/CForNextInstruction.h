@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+#include <cstdint>
+
+namespace QBasic::Program
+{
+
+// NEXT: steps the loop variable and jumps back to the loop head.
+class CForNextInstruction final : public CInstruction
+{
+public:
+    CForNextInstruction(std::int32_t aStackOffset, std::int32_t aStartInstruction)
+        : mStackOffset(aStackOffset), mStartInstruction(aStartInstruction)
+    {
+        Util::Require(mStackOffset >= 0, "CForNextInstruction: StackOffset is not negative");
+        Util::Require(mStartInstruction >= 0, "CForNextInstruction: StartInstruction is not negative");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    std::int32_t GetStackOffset() const { return mStackOffset; }
+    std::int32_t GetStartInstruction() const { return mStartInstruction; }
+
+private:
+    std::int32_t mStackOffset;      // first of the loop's three scratch slots
+    std::int32_t mStartInstruction; // the index of the loop's CForInstruction
+};
+
+} // namespace QBasic::Program

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// The MID$ statement: overwrites bytes of a STRING variable.
+class CMidInstruction final : public CInstruction
+{
+public:
+    CMidInstruction(CExpressionPtr aTargetExpression, CExpressionPtr aStartExpression,
+                    CExpressionPtr aExpression)
+        : mTargetExpression(std::move(aTargetExpression)), mStartExpression(std::move(aStartExpression)),
+          mExpression(std::move(aExpression))
+    {
+        Util::Require(mTargetExpression != nullptr, "CMidInstruction has its TargetExpression");
+        Util::Require(mStartExpression != nullptr, "CMidInstruction has its StartExpression");
+        Util::Require(mExpression != nullptr, "CMidInstruction has its Expression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression& TargetExpression() const { return *mTargetExpression; }
+    const CExpression& StartExpression() const { return *mStartExpression; }
+    const CExpression& Expression() const { return *mExpression; }
+
+private:
+    CExpressionPtr mTargetExpression; // reference form, a STRING variable
+    CExpressionPtr mStartExpression;  // INTEGER, 1-based
+    CExpressionPtr mExpression;       // STRING, the replacement
+};
+
+} // namespace QBasic::Program

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// OUT port, data.
+class COutInstruction final : public CInstruction
+{
+public:
+    COutInstruction(CExpressionPtr aPortExpression, CExpressionPtr aDataExpression)
+        : mPortExpression(std::move(aPortExpression)), mDataExpression(std::move(aDataExpression))
+    {
+        Util::Require(mPortExpression != nullptr, "COutInstruction has its PortExpression");
+        Util::Require(mDataExpression != nullptr, "COutInstruction has its DataExpression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CExpression& PortExpression() const { return *mPortExpression; }
+    const CExpression& DataExpression() const { return *mDataExpression; }
+
+private:
+    CExpressionPtr mPortExpression; // INTEGER
+    CExpressionPtr mDataExpression; // INTEGER
+};
+
+} // namespace QBasic::Program

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
+#include "qbasic/Program/CName.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Instructions/CInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Program
+{
+
+// REDIM of a one-dimensional array.
+class CRedimInstruction final : public CInstruction
+{
+public:
+    CRedimInstruction(CNamePtr aName, CExpressionPtr aSubscriptExpression)
+        : mName(std::move(aName)), mSubscriptExpression(std::move(aSubscriptExpression))
+    {
+        Util::Require(mName != nullptr, "CRedimInstruction has its name");
+        Util::Require(mSubscriptExpression != nullptr, "CRedimInstruction has its SubscriptExpression");
+    }
+
+    Interpreter::IInstructionInterpreter&
+    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
+    {
+        return aFactory.CreateInterpreter(*this);
+    }
+
+    const CName& Name() const { return *mName; }
+    const CExpression& SubscriptExpression() const { return *mSubscriptExpression; }
+
+private:
+    CNamePtr mName;                      // the array
+    CExpressionPtr mSubscriptExpression; // INTEGER: the new upper bound
+};
+
+} // namespace QBasic::Program

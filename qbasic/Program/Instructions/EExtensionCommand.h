@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace QBasic::Program
+{
+
+// The host extension statements.
+enum class EExtensionCommand : std::int32_t
+{
+    KeyRate = 0, // QB.KEYRATE, one INTEGER argument
+    KeyStop = 1, // QB.KEYSTOP, no argument
+};
+
+} // namespace QBasic::Program
