@@ -1,0 +1,724 @@
+#include "qbasic/Interpreter/CEvaluator.h"
+
+#include "qbasic/System/IFileSystem.h"
+#include "util/Contracts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace QBasic::Interpreter
+{
+
+using Program::CValue;
+using Program::EBinaryOperator;
+using Program::EBuiltinFunction;
+using Program::EPrimitiveType;
+using Program::EUnaryOperator;
+
+namespace
+{
+
+constexpr std::int64_t IntegerMin = -32768;
+constexpr std::int64_t IntegerMax = 32767;
+constexpr std::int64_t LongMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t LongMax = std::numeric_limits<std::int32_t>::max();
+constexpr char Space = ' ';
+
+// Halves go away from zero: 2.5 gives 3, -2.5 gives -3.
+double RoundHalfAwayFromZero(float aValue)
+{
+    return std::round(static_cast<double>(aValue));
+}
+
+bool IsIntegral(EPrimitiveType aType)
+{
+    return aType == EPrimitiveType::Integer || aType == EPrimitiveType::Long;
+}
+
+int PrecisionLevel(EPrimitiveType aType)
+{
+    switch (aType)
+    {
+    case EPrimitiveType::Integer:
+        return 0;
+    case EPrimitiveType::Long:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+// The type two numbers are compared in: SINGLE if either is, else LONG if either is.
+EPrimitiveType WiderType(EPrimitiveType aType0, EPrimitiveType aType1)
+{
+    return PrecisionLevel(aType0) >= PrecisionLevel(aType1) ? aType0 : aType1;
+}
+
+CValue Bool(bool aValue)
+{
+    return CValue::Integer(aValue ? -1 : 0);
+}
+
+std::mt19937& RandomGenerator()
+{
+    static std::mt19937 generator(std::random_device{}());
+    return generator;
+}
+
+// What INKEY$ returns for each key: extended keys are a zero byte and the scan code.
+const CValue& KeyText(EKey aKey)
+{
+    static const std::array<CValue, 7> texts{
+        CValue::String({'\0', 'K'}), CValue::String({'\0', 'M'}), CValue::String({'\0', 'H'}),
+        CValue::String({'\0', 'P'}), CValue::String({'\r'}),      CValue::String({'\0', 'S'}),
+        CValue::String({'\x1b'}),
+    };
+    const auto index = static_cast<std::size_t>(aKey);
+    Util::Require(index < texts.size(), "a known key");
+    return texts[index];
+}
+
+bool Store(std::optional<CValue>&& aValue, CValue& aResult)
+{
+    if (!aValue)
+    {
+        return false;
+    }
+    aResult = std::move(*aValue);
+    return true;
+}
+
+} // namespace
+
+CEvaluator::CEvaluator(IEvaluatorState& aEvaluatorState) : mEvaluatorState(aEvaluatorState)
+{
+}
+
+void CEvaluator::SeedRandom(std::uint32_t aSeed)
+{
+    RandomGenerator().seed(aSeed);
+}
+
+std::optional<CValue> CEvaluator::Fail(const char* aMessage)
+{
+    mEvaluatorState.SetError(aMessage);
+    return std::nullopt;
+}
+
+std::optional<CValue> CEvaluator::CheckInteger(std::int64_t aValue)
+{
+    if (aValue < IntegerMin || aValue > IntegerMax)
+    {
+        return Fail("Integer value out of range.");
+    }
+    return CValue::Integer(static_cast<std::int32_t>(aValue));
+}
+
+std::optional<CValue> CEvaluator::CheckLong(std::int64_t aValue)
+{
+    if (aValue < LongMin || aValue > LongMax)
+    {
+        return Fail("Long value out of range.");
+    }
+    return CValue::Long(static_cast<std::int32_t>(aValue));
+}
+
+std::optional<CValue> CEvaluator::ConvertTo(EPrimitiveType aTargetType, const CValue& aValue)
+{
+    switch (aTargetType)
+    {
+    case EPrimitiveType::Integer:
+        return ConvertToInteger(aValue);
+    case EPrimitiveType::Long:
+        return ConvertToLong(aValue);
+    case EPrimitiveType::Single:
+        return ConvertToSingle(aValue);
+    case EPrimitiveType::String:
+        return aValue;
+    default:
+        return Fail("Unable to convert value to specified type.");
+    }
+}
+
+std::optional<CValue> CEvaluator::ConvertToInteger(const CValue& aValue)
+{
+    switch (aValue.Type())
+    {
+    case EPrimitiveType::Integer:
+        return aValue;
+    case EPrimitiveType::Long:
+        return CheckInteger(aValue.IntegralValue());
+    case EPrimitiveType::Single:
+    {
+        // Written so that NaN fails the range test too.
+        const double rounded = RoundHalfAwayFromZero(aValue.SingleValue());
+        if (!(rounded >= IntegerMin && rounded <= IntegerMax))
+        {
+            return Fail("Integer value out of range.");
+        }
+        return CValue::Integer(static_cast<std::int32_t>(rounded));
+    }
+    default:
+        return Fail("Unable to convert value to integer.");
+    }
+}
+
+std::optional<CValue> CEvaluator::ConvertToLong(const CValue& aValue)
+{
+    switch (aValue.Type())
+    {
+    case EPrimitiveType::Integer:
+        return CValue::Long(aValue.IntegralValue());
+    case EPrimitiveType::Long:
+        return aValue;
+    case EPrimitiveType::Single:
+    {
+        const double rounded = RoundHalfAwayFromZero(aValue.SingleValue());
+        if (!(rounded >= static_cast<double>(LongMin) && rounded <= static_cast<double>(LongMax)))
+        {
+            return Fail("Long value out of range.");
+        }
+        return CValue::Long(static_cast<std::int32_t>(rounded));
+    }
+    default:
+        return Fail("Unable to convert value to long.");
+    }
+}
+
+std::optional<CValue> CEvaluator::ConvertToSingle(const CValue& aValue)
+{
+    switch (aValue.Type())
+    {
+    case EPrimitiveType::Integer:
+    case EPrimitiveType::Long:
+        return CValue::Single(static_cast<float>(aValue.IntegralValue()));
+    case EPrimitiveType::Single:
+        return aValue;
+    default:
+        return Fail("Unable to convert value to single.");
+    }
+}
+
+std::optional<CValue> CEvaluator::BinaryOperator(const CValue& aOperand0, const CValue& aOperand1,
+                                                 EBinaryOperator aOperator, EPrimitiveType aResultType)
+{
+    switch (aOperator)
+    {
+    case EBinaryOperator::Add:
+    case EBinaryOperator::Subtract:
+    case EBinaryOperator::Multiply:
+    case EBinaryOperator::Divide:
+    case EBinaryOperator::IntegerDivide:
+        return Arithmetic(aOperand0, aOperand1, aOperator, aResultType);
+    case EBinaryOperator::Concatenate:
+        if (aOperand0.Type() != EPrimitiveType::String || aOperand1.Type() != EPrimitiveType::String)
+        {
+            return Fail("Binary operator failed.");
+        }
+        return CValue::String(aOperand0.StringValue() + aOperand1.StringValue());
+    case EBinaryOperator::Modulo:
+    case EBinaryOperator::And:
+    case EBinaryOperator::Or:
+    case EBinaryOperator::Xor:
+        return Bitwise(aOperand0, aOperand1, aOperator, aResultType);
+    case EBinaryOperator::Equal:
+        return CompareEquality(aOperand0, aOperand1, true);
+    case EBinaryOperator::NotEqual:
+        return CompareEquality(aOperand0, aOperand1, false);
+    case EBinaryOperator::Less:
+    case EBinaryOperator::LessOrEqual:
+    case EBinaryOperator::Greater:
+    case EBinaryOperator::GreaterOrEqual:
+        return CompareOrder(aOperand0, aOperand1, aOperator);
+    case EBinaryOperator::Power:
+        break;
+    }
+    return Fail("Binary operator failed.");
+}
+
+std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CValue& aOperand1,
+                                             EBinaryOperator aOperator, EPrimitiveType aResultType)
+{
+    // Both conversions run, so when both fail the right operand's message stands.
+    const std::optional<CValue> left = ConvertTo(aResultType, aOperand0);
+    const std::optional<CValue> right = ConvertTo(aResultType, aOperand1);
+    if (!left || !right)
+    {
+        return std::nullopt;
+    }
+    const bool division = aOperator == EBinaryOperator::Divide || aOperator == EBinaryOperator::IntegerDivide;
+    if (aResultType == EPrimitiveType::Single)
+    {
+        const float a = left->SingleValue();
+        const float b = right->SingleValue();
+        switch (aOperator)
+        {
+        case EBinaryOperator::Add:
+            return CValue::Single(a + b);
+        case EBinaryOperator::Subtract:
+            return CValue::Single(a - b);
+        case EBinaryOperator::Multiply:
+            return CValue::Single(a * b);
+        default:
+            if (b == 0.0f)
+            {
+                return Fail("Division by 0.");
+            }
+            return CValue::Single(a / b);
+        }
+    }
+    if (IsIntegral(aResultType))
+    {
+        // Exact in 64 bits for every pair of 32-bit operands, so the range check sees the
+        // true result.
+        const std::int64_t a = left->IntegralValue();
+        const std::int64_t b = right->IntegralValue();
+        std::int64_t result = 0;
+        switch (aOperator)
+        {
+        case EBinaryOperator::Add:
+            result = a + b;
+            break;
+        case EBinaryOperator::Subtract:
+            result = a - b;
+            break;
+        case EBinaryOperator::Multiply:
+            result = a * b;
+            break;
+        default:
+            if (b == 0)
+            {
+                return Fail("Division by 0.");
+            }
+            result = a / b;
+            break;
+        }
+        return aResultType == EPrimitiveType::Integer ? CheckInteger(result) : CheckLong(result);
+    }
+    switch (aOperator)
+    {
+    case EBinaryOperator::Add:
+        return Fail("Unable to convert add result to specified type.");
+    case EBinaryOperator::Multiply:
+        return Fail("Unable to convert multiply result to specified type.");
+    default:
+        return Fail(division ? "Unable to convert divide result to specified type." : "Binary operator failed.");
+    }
+}
+
+std::optional<CValue> CEvaluator::Bitwise(const CValue& aOperand0, const CValue& aOperand1,
+                                          EBinaryOperator aOperator, EPrimitiveType aResultType)
+{
+    if (!IsIntegral(aOperand0.Type()) || !IsIntegral(aOperand1.Type()) || !IsIntegral(aResultType))
+    {
+        return Fail("Binary operator failed.");
+    }
+    const std::optional<CValue> left = ConvertTo(aResultType, aOperand0);
+    const std::optional<CValue> right = ConvertTo(aResultType, aOperand1);
+    if (!left || !right)
+    {
+        return std::nullopt;
+    }
+    const std::int64_t a = left->IntegralValue();
+    const std::int64_t b = right->IntegralValue();
+    std::int64_t result = 0;
+    switch (aOperator)
+    {
+    case EBinaryOperator::Modulo:
+        if (b == 0)
+        {
+            return Fail("Division by 0.");
+        }
+        // Truncating division: the remainder takes the sign of the left operand.
+        result = a % b;
+        break;
+    case EBinaryOperator::And:
+        result = a & b;
+        break;
+    case EBinaryOperator::Or:
+        result = a | b;
+        break;
+    default:
+        result = a ^ b;
+        break;
+    }
+    return aResultType == EPrimitiveType::Integer ? CheckInteger(result) : CheckLong(result);
+}
+
+std::optional<CValue> CEvaluator::CompareEquality(const CValue& aOperand0, const CValue& aOperand1, bool aEqual)
+{
+    const EPrimitiveType type0 = aOperand0.Type();
+    const EPrimitiveType type1 = aOperand1.Type();
+    if (type0 == EPrimitiveType::String && type1 == EPrimitiveType::String)
+    {
+        return Bool((aOperand0.StringValue() == aOperand1.StringValue()) == aEqual);
+    }
+    if (!IsNumericType(type0))
+    {
+        return Fail(aEqual ? "Unable to compare the specified operand type."
+                           : "Unable to compare (<>) the specified operand type.");
+    }
+    // A number on the left converts the right operand to its own kind, so a string on the
+    // right reports the failed conversion.
+    const EPrimitiveType type = IsNumericType(type1) ? WiderType(type0, type1) : type0;
+    const std::optional<CValue> left = ConvertTo(type, aOperand0);
+    const std::optional<CValue> right = ConvertTo(type, aOperand1);
+    if (!left || !right)
+    {
+        return std::nullopt;
+    }
+    const bool equal = type == EPrimitiveType::Single ? left->SingleValue() == right->SingleValue()
+                                                      : left->IntegralValue() == right->IntegralValue();
+    return Bool(equal == aEqual);
+}
+
+std::optional<CValue> CEvaluator::CompareOrder(const CValue& aOperand0, const CValue& aOperand1,
+                                               EBinaryOperator aOperator)
+{
+    if (!IsNumericType(aOperand0.Type()) || !IsNumericType(aOperand1.Type()))
+    {
+        return Fail("Binary operator failed.");
+    }
+    const EPrimitiveType type = WiderType(aOperand0.Type(), aOperand1.Type());
+    const std::optional<CValue> left = ConvertTo(type, aOperand0);
+    const std::optional<CValue> right = ConvertTo(type, aOperand1);
+    if (!left || !right)
+    {
+        return std::nullopt;
+    }
+    // Compared as doubles: exact for every INTEGER, LONG and SINGLE, and false for a NaN.
+    const double a = type == EPrimitiveType::Single ? left->SingleValue() : left->IntegralValue();
+    const double b = type == EPrimitiveType::Single ? right->SingleValue() : right->IntegralValue();
+    switch (aOperator)
+    {
+    case EBinaryOperator::Less:
+        return Bool(a < b);
+    case EBinaryOperator::LessOrEqual:
+        return Bool(a <= b);
+    case EBinaryOperator::Greater:
+        return Bool(a > b);
+    default:
+        return Bool(a >= b);
+    }
+}
+
+std::optional<CValue> CEvaluator::UnaryOperator(EUnaryOperator aOperator, const CValue& aOperand)
+{
+    const EPrimitiveType type = aOperand.Type();
+    if (aOperator == EUnaryOperator::Negate)
+    {
+        switch (type)
+        {
+        case EPrimitiveType::Integer:
+            return CheckInteger(-static_cast<std::int64_t>(aOperand.IntegralValue()));
+        case EPrimitiveType::Long:
+            // Two's complement negation: the most negative LONG stays itself.
+            return CValue::Long(static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(aOperand.IntegralValue())));
+        case EPrimitiveType::Single:
+            return CValue::Single(-aOperand.SingleValue());
+        default:
+            break;
+        }
+    }
+    else if (IsIntegral(type))
+    {
+        // The complement of a 16-bit value stays within 16 bits: ~x is -x - 1.
+        return CValue::Integral(type, ~aOperand.IntegralValue());
+    }
+    return Fail("Unary operator failed.");
+}
+
+std::optional<std::int32_t> CEvaluator::IntegralArgument(const CValue& aValue)
+{
+    if (IsIntegral(aValue.Type()))
+    {
+        return aValue.IntegralValue();
+    }
+    const std::optional<CValue> value = ConvertToLong(aValue);
+    if (!value)
+    {
+        return std::nullopt;
+    }
+    return value->IntegralValue();
+}
+
+bool CEvaluator::BuiltinFunction(EBuiltinFunction aFunction, std::span<const CValue> aArguments, CValue& aResult)
+{
+    const auto argument = [aArguments](std::size_t aIndex) -> const CValue&
+    {
+        Util::Require(aIndex < aArguments.size(), "the built-in's arguments are all present");
+        return aArguments[aIndex];
+    };
+    switch (aFunction)
+    {
+    case EBuiltinFunction::Asc:
+        return FunctionAsc(argument(0), aResult);
+    case EBuiltinFunction::Chr:
+        return FunctionChr(argument(0), aResult);
+    case EBuiltinFunction::Command:
+        aResult = CValue::String(mEvaluatorState.CommandLine());
+        return true;
+    case EBuiltinFunction::EndOfFile:
+        return FunctionEOF(argument(0), aResult);
+    case EBuiltinFunction::FreeFile:
+        return FunctionFreeFile(aResult);
+    case EBuiltinFunction::InKey:
+        return FunctionInKey(aResult);
+    case EBuiltinFunction::Int:
+        return FunctionInt(argument(0), aResult);
+    case EBuiltinFunction::Len:
+        return FunctionLen(argument(0), aResult);
+    case EBuiltinFunction::LOF:
+        return FunctionLOF(argument(0), aResult);
+    case EBuiltinFunction::LTrim:
+        return FunctionLTrim(argument(0), aResult);
+    case EBuiltinFunction::Mid:
+        return FunctionMid(argument(0), argument(1), argument(2), aResult);
+    case EBuiltinFunction::Rnd:
+        return FunctionRnd(aResult);
+    case EBuiltinFunction::RTrim:
+        return FunctionRTrim(argument(0), aResult);
+    case EBuiltinFunction::Sgn:
+        return FunctionSgn(argument(0), aResult);
+    case EBuiltinFunction::Space:
+        return FunctionSpace(argument(0), aResult);
+    case EBuiltinFunction::Str:
+        return FunctionStr(argument(0), aResult);
+    case EBuiltinFunction::Val:
+        return FunctionVal(argument(0), aResult);
+    case EBuiltinFunction::VarSeg:
+        aResult = argument(0);
+        return true;
+    }
+    Util::Require(false, "a known built-in function");
+    return false;
+}
+
+bool CEvaluator::FunctionAsc(const CValue& aString, CValue& aResult)
+{
+    if (aString.Type() != EPrimitiveType::String || aString.StringValue().size() != 1)
+    {
+        Fail("Expected string of length 1.");
+        return false;
+    }
+    aResult = CValue::Integer(static_cast<unsigned char>(aString.StringValue()[0]));
+    return true;
+}
+
+bool CEvaluator::FunctionChr(const CValue& aCode, CValue& aResult)
+{
+    const std::optional<std::int32_t> code = IntegralArgument(aCode);
+    if (!code)
+    {
+        return false;
+    }
+    // A mistake of the program, not of the interpreter: reported like every run-time error.
+    if (*code < 0 || *code > 255)
+    {
+        Fail("Illegal function call");
+        return false;
+    }
+    aResult = CValue::String(CByteString(1, static_cast<char>(*code)));
+    return true;
+}
+
+bool CEvaluator::FunctionEOF(const CValue& aFileNumber, CValue& aResult)
+{
+    const std::optional<std::int32_t> number = IntegralArgument(aFileNumber);
+    bool isEOF = false;
+    if (!number || !mEvaluatorState.FileSystem().EndOfFile(*number, isEOF))
+    {
+        return false;
+    }
+    aResult = Bool(isEOF);
+    return true;
+}
+
+bool CEvaluator::FunctionFreeFile(CValue& aResult)
+{
+    return Store(CheckInteger(mEvaluatorState.FileSystem().FreeFile()), aResult);
+}
+
+bool CEvaluator::FunctionInKey(CValue& aResult)
+{
+    EKey key{};
+    if (!mEvaluatorState.GetKey(key))
+    {
+        return false;
+    }
+    aResult = KeyText(key);
+    return true;
+}
+
+bool CEvaluator::FunctionInt(const CValue& aNumber, CValue& aResult)
+{
+    if (IsIntegral(aNumber.Type()))
+    {
+        aResult = aNumber;
+        return true;
+    }
+    if (aNumber.Type() != EPrimitiveType::Single)
+    {
+        Fail("Unable to convert value to integer.");
+        return false;
+    }
+    const double floor = std::floor(static_cast<double>(aNumber.SingleValue()));
+    if (!(floor >= IntegerMin && floor <= IntegerMax))
+    {
+        Fail("Integer value out of range.");
+        return false;
+    }
+    aResult = CValue::Integer(static_cast<std::int32_t>(floor));
+    return true;
+}
+
+bool CEvaluator::FunctionLen(const CValue& aString, CValue& aResult)
+{
+    return Store(CheckInteger(static_cast<std::int64_t>(aString.StringValue().size())), aResult);
+}
+
+bool CEvaluator::FunctionLOF(const CValue& aFileNumber, CValue& aResult)
+{
+    const std::optional<std::int32_t> number = IntegralArgument(aFileNumber);
+    std::int32_t length = 0;
+    if (!number || !mEvaluatorState.FileSystem().LOF(*number, length))
+    {
+        return false;
+    }
+    return Store(CheckInteger(length), aResult);
+}
+
+bool CEvaluator::FunctionLTrim(const CValue& aString, CValue& aResult)
+{
+    const CByteString& text = aString.StringValue();
+    const std::size_t first = text.find_first_not_of(Space);
+    aResult = first == 0 ? aString : CValue::String(first == CByteString::npos ? CByteString() : text.substr(first));
+    return true;
+}
+
+bool CEvaluator::FunctionRTrim(const CValue& aString, CValue& aResult)
+{
+    const CByteString& text = aString.StringValue();
+    const std::size_t last = text.find_last_not_of(Space);
+    const std::size_t length = last == CByteString::npos ? 0 : last + 1;
+    aResult = length == text.size() ? aString : CValue::String(text.substr(0, length));
+    return true;
+}
+
+bool CEvaluator::FunctionMid(const CValue& aString, const CValue& aStart, const CValue& aLength, CValue& aResult)
+{
+    const std::optional<std::int32_t> start = IntegralArgument(aStart);
+    const std::optional<std::int32_t> length = IntegralArgument(aLength);
+    if (!start || !length)
+    {
+        return false;
+    }
+    const CByteString& text = aString.StringValue();
+    if (*start < 1 || *length < 0 ||
+        static_cast<std::int64_t>(*start) - 1 + *length > static_cast<std::int64_t>(text.size()))
+    {
+        Fail("Invalid substring range.");
+        return false;
+    }
+    aResult = CValue::String(text.substr(static_cast<std::size_t>(*start - 1), static_cast<std::size_t>(*length)));
+    return true;
+}
+
+bool CEvaluator::FunctionRnd(CValue& aResult)
+{
+    // The top 24 bits of a draw fill a SINGLE's mantissa exactly: uniform in [0, 1), never 1.
+    constexpr float Scale = 1.0f / 16777216.0f;
+    aResult = CValue::Single(static_cast<float>(RandomGenerator()() >> 8) * Scale);
+    return true;
+}
+
+bool CEvaluator::FunctionSgn(const CValue& aNumber, CValue& aResult)
+{
+    // Decided by the sign itself, so SGN(0.25) is 1 rather than the sign of a rounded value.
+    if (aNumber.Type() == EPrimitiveType::Single)
+    {
+        const float value = aNumber.SingleValue();
+        aResult = CValue::Integer(value > 0.0f ? 1 : (value < 0.0f ? -1 : 0));
+        return true;
+    }
+    const std::optional<std::int32_t> value = IntegralArgument(aNumber);
+    if (!value)
+    {
+        return false;
+    }
+    aResult = CValue::Integer(*value > 0 ? 1 : (*value < 0 ? -1 : 0));
+    return true;
+}
+
+bool CEvaluator::FunctionSpace(const CValue& aCount, CValue& aResult)
+{
+    const std::optional<std::int32_t> count = IntegralArgument(aCount);
+    if (!count)
+    {
+        return false;
+    }
+    if (*count < 0)
+    {
+        Fail("Expected non-negative integer.");
+        return false;
+    }
+    // The count is an INTEGER: a LONG beyond its range would only ask for a string that LEN
+    // could not measure.
+    if (!CheckInteger(*count))
+    {
+        return false;
+    }
+    aResult = CValue::String(CByteString(static_cast<std::size_t>(*count), Space));
+    return true;
+}
+
+bool CEvaluator::FunctionStr(const CValue& aNumber, CValue& aResult)
+{
+    const std::optional<std::int32_t> value = IntegralArgument(aNumber);
+    if (!value)
+    {
+        return false;
+    }
+    // Digits of the magnitude, written backwards; the magnitude of the most negative LONG
+    // needs 64 bits.
+    std::int64_t magnitude = *value < 0 ? -static_cast<std::int64_t>(*value) : *value;
+    std::array<char, 12> digits{};
+    std::size_t count = 0;
+    do
+    {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    CByteString text;
+    text.reserve(count + 1);
+    text.push_back(*value < 0 ? '-' : Space);
+    while (count > 0)
+    {
+        text.push_back(digits[--count]);
+    }
+    aResult = CValue::String(std::move(text));
+    return true;
+}
+
+bool CEvaluator::FunctionVal(const CValue& aString, CValue& aResult)
+{
+    const CByteString& text = aString.StringValue();
+    std::int64_t value = 0;
+    for (const char byte : text)
+    {
+        if (byte < '0' || byte > '9')
+        {
+            Fail("Invalid numeric character.");
+            return false;
+        }
+    }
+    for (const char byte : text)
+    {
+        // Saturates above the INTEGER range: any such value is reported the same way.
+        value = std::min<std::int64_t>(value * 10 + (byte - '0'), IntegerMax + 1);
+    }
+    return Store(CheckInteger(value), aResult);
+}
+
+} // namespace QBasic::Interpreter

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "qbasic/Interpreter/IEvaluatorState.h"
+#include "qbasic/Program/CValue.h"
+#include "qbasic/Program/Expressions/EBinaryOperator.h"
+#include "qbasic/Program/Expressions/EBuiltinFunction.h"
+#include "qbasic/Program/Expressions/EUnaryOperator.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <span>
+
+namespace QBasic::Interpreter
+{
+
+// The dialect's arithmetic: operators, conversions between the value kinds and the built-in
+// functions. It keeps no state of its own besides its owner, through which it reports
+// run-time errors (SetError, then an empty result) and reaches files, keys and the command
+// line. Numbers pass by value and never touch the heap; this is the interpreter's hot path
+// and the parser's constant folder.
+class CEvaluator final
+{
+public:
+    using CValue = Program::CValue;
+    using EBinaryOperator = Program::EBinaryOperator;
+    using EBuiltinFunction = Program::EBuiltinFunction;
+    using EPrimitiveType = Program::EPrimitiveType;
+    using EUnaryOperator = Program::EUnaryOperator;
+
+    explicit CEvaluator(IEvaluatorState& aEvaluatorState);
+
+    // aOperand0 is the left operand; a result always has the type aResultType, the static
+    // type the expression builder gave the operator.
+    std::optional<CValue> BinaryOperator(const CValue& aOperand0, const CValue& aOperand1,
+                                         EBinaryOperator aOperator, EPrimitiveType aResultType);
+    std::optional<CValue> ConvertTo(EPrimitiveType aTargetType, const CValue& aValue);
+    std::optional<CValue> UnaryOperator(EUnaryOperator aOperator, const CValue& aOperand);
+    // False when there is no result yet: an error was reported, or INKEY$ found no key (the
+    // owner has recorded the wait and the call is repeated with the same arguments).
+    bool BuiltinFunction(EBuiltinFunction aFunction, std::span<const CValue> aArguments, CValue& aResult);
+
+    // Reseeds the process-wide generator behind RND, for runs that must repeat.
+    static void SeedRandom(std::uint32_t aSeed);
+
+private:
+    std::optional<CValue> CheckInteger(std::int64_t aValue);
+    std::optional<CValue> CheckLong(std::int64_t aValue);
+    std::optional<CValue> ConvertToInteger(const CValue& aValue);
+    std::optional<CValue> ConvertToLong(const CValue& aValue);
+    std::optional<CValue> ConvertToSingle(const CValue& aValue);
+
+    std::optional<CValue> Arithmetic(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
+                                     EPrimitiveType aResultType);
+    std::optional<CValue> Bitwise(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
+                                  EPrimitiveType aResultType);
+    std::optional<CValue> CompareEquality(const CValue& aOperand0, const CValue& aOperand1, bool aEqual);
+    std::optional<CValue> CompareOrder(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator);
+    std::optional<CValue> Fail(const char* aMessage);
+
+    // An integral argument of a built-in: INTEGER and LONG as they are, a SINGLE rounded.
+    std::optional<std::int32_t> IntegralArgument(const CValue& aValue);
+
+    bool FunctionAsc(const CValue& aString, CValue& aResult);
+    bool FunctionChr(const CValue& aCode, CValue& aResult);
+    bool FunctionEOF(const CValue& aFileNumber, CValue& aResult);
+    bool FunctionFreeFile(CValue& aResult);
+    bool FunctionInKey(CValue& aResult);
+    bool FunctionInt(const CValue& aNumber, CValue& aResult);
+    bool FunctionLen(const CValue& aString, CValue& aResult);
+    bool FunctionLOF(const CValue& aFileNumber, CValue& aResult);
+    bool FunctionLTrim(const CValue& aString, CValue& aResult);
+    bool FunctionMid(const CValue& aString, const CValue& aStart, const CValue& aLength, CValue& aResult);
+    bool FunctionRnd(CValue& aResult);
+    bool FunctionRTrim(const CValue& aString, CValue& aResult);
+    bool FunctionSgn(const CValue& aNumber, CValue& aResult);
+    bool FunctionSpace(const CValue& aCount, CValue& aResult);
+    bool FunctionStr(const CValue& aNumber, CValue& aResult);
+    bool FunctionVal(const CValue& aString, CValue& aResult);
+
+    IEvaluatorState& mEvaluatorState;
+};
+
+} // namespace QBasic::Interpreter
