@@ -1,0 +1,82 @@
+#pragma once
+
+#include "qbasic/Program/CType.h"
+#include "qbasic/Program/CValue.h"
+#include "qbasic/Program/CVariableInfo.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+
+// The storage of one variable: its values as a flat list of primitive slots.
+//
+// - a scalar has one slot; a record one slot per primitive leaf (depth first through
+//   nested records), addressed by the leaf index, the record offset;
+// - an array has TypeSize() slots per element, elements in element order (the first
+//   subscript varies fastest);
+// - an array parameter has one slot, which receives the ArrayReference to the caller's
+//   array; a by-reference parameter keeps its declared layout and its first slot receives
+//   the Reference to the argument.
+//
+// Slots are reached by index: GetOffset resolves subscripts once, the rest is arithmetic.
+// A subscript or record offset outside the variable is the program's mistake, so it is
+// reported (an empty offset, a false result), never trusted.
+class CVariable final
+{
+public:
+    explicit CVariable(const Program::CVariableInfo& aInfo);
+
+    std::span<const Program::CValue> Values() const { return mValues; }
+    const Program::CVariableInfo& Info() const { return *mInfo; }
+    // Arrays only: the number of elements of each dimension.
+    std::span<const std::int32_t> Dimensions() const { return mDimensions; }
+    bool IsArrayReference() const;
+    // Slots per element: 1, or the number of leaves of a record element.
+    std::int32_t TypeSize() const { return mTypeSize; }
+
+    // The slot index of an element (or of the scalar or record) and a record leaf; empty
+    // for a wrong number of subscripts, a subscript outside its dimension or a record
+    // offset outside the record.
+    std::optional<std::int32_t> GetOffset(std::span<const std::int32_t> aSubscripts,
+                                          std::int32_t aRecordOffset) const;
+    // The slot that holds the designated value, or the slot whose stored reference leads
+    // to it: for an array parameter or a bound by-reference parameter that is the first
+    // slot, whatever the subscripts. Null when GetOffset finds no slot.
+    Program::CValue* GetReference(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset);
+
+    Program::CValue& Slot(std::int32_t aIndex);
+    const Program::CValue& Slot(std::int32_t aIndex) const;
+    // Stores a value without converting it: a Reference binds a parameter, any other value
+    // must have the slot's type. False when GetOffset finds no slot.
+    bool Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset, Program::CValue aValue);
+
+    // REDIM: new element counts with as many dimensions as before. Elements whose
+    // subscripts exist in both keep their values, new ones start at their initial values.
+    // False, with the array unchanged, when a count is below 1.
+    bool ResizeArray(std::span<const std::int32_t> aNewDimensions);
+
+    // The byte view (see CBinaryLayout) from the slot at aStartSlot on.
+    bool WriteData(std::int32_t aStartSlot, CByteView aData);
+    bool ReadData(std::int32_t aStartSlot, std::int32_t aByteSize, CByteString& aData) const;
+
+private:
+    // The product of the dimensions: 1 for a variable that is no array.
+    std::int64_t ElementCount() const;
+    // Checks that aIndex names a slot.
+    std::size_t CheckedIndex(std::int32_t aIndex) const;
+    // The type of one element, or of the whole variable when it is no array.
+    const Program::CType& ElementType() const;
+    // Appends aCount elements with their initial values.
+    void AppendInitialElements(std::vector<Program::CValue>& aValues, std::int64_t aCount) const;
+
+    const Program::CVariableInfo* mInfo;
+    std::vector<std::int32_t> mDimensions;
+    std::int32_t mTypeSize = 1;
+    std::vector<Program::CValue> mValues;
+};
+
+} // namespace QBasic::Interpreter

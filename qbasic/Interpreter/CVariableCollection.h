@@ -1,0 +1,35 @@
+#pragma once
+
+#include "qbasic/Interpreter/CVariable.h"
+#include "qbasic/Program/CVariableTable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+
+// The variables of one frame, or the program's shared variables: one CVariable per entry
+// of the declaring table, kept in slot order. The parser compiles each name's slot into
+// it, so the interpreter reaches a variable by index; the identifier lookup is there for
+// the host (variable dumps, tests) and costs one hash.
+class CVariableCollection final
+{
+public:
+    // The table is the procedure's (or program's) and outlives the collection.
+    explicit CVariableCollection(const Program::CVariableTable& aTable);
+
+    const Program::CVariableTable& Table() const { return *mTable; }
+    std::int32_t Size() const { return static_cast<std::int32_t>(mVariables.size()); }
+
+    CVariable& Variable(std::int32_t aSlot);
+    const CVariable& Variable(std::int32_t aSlot) const;
+    // Requires a declared identifier.
+    CVariable& Variable(const Program::CIdentifier& aIdentifier);
+
+private:
+    const Program::CVariableTable* mTable;
+    std::vector<CVariable> mVariables;
+};
+
+} // namespace QBasic::Interpreter

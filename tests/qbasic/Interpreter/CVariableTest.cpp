@@ -1,0 +1,263 @@
+#include "qbasic/Interpreter/CVariable.h"
+
+#include "qbasic/Program/CName.h"
+#include "qbasic/Program/CReference.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+namespace
+{
+
+using Program::CType;
+using Program::CTypePtr;
+using Program::CValue;
+using Program::CVariableInfo;
+using Program::EPrimitiveType;
+
+CTypePtr Primitive(EPrimitiveType aType)
+{
+    return CType::Primitive(aType);
+}
+
+CVariableInfo ArrayInfo(CTypePtr aElement, std::vector<std::int32_t> aDimensions)
+{
+    const auto dimensionCount = static_cast<std::int32_t>(aDimensions.size());
+    return CVariableInfo(CType::Array(dimensionCount, std::move(aElement)), std::move(aDimensions));
+}
+
+CByteString Bytes(std::initializer_list<int> aBytes)
+{
+    CByteString bytes;
+    for (const int byte : aBytes)
+    {
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+std::vector<std::int32_t> Integers(const CVariable& aVariable)
+{
+    std::vector<std::int32_t> values;
+    for (const CValue& value : aVariable.Values())
+    {
+        values.push_back(value.IntegralValue());
+    }
+    return values;
+}
+
+std::optional<CByteString> Read(const CVariable& aVariable, std::int32_t aStartSlot, std::int32_t aByteSize)
+{
+    CByteString data;
+    if (!aVariable.ReadData(aStartSlot, aByteSize, data))
+    {
+        return std::nullopt;
+    }
+    return data;
+}
+
+// TYPE Pair: a AS INTEGER, b AS INTEGER, c AS LONG (8 bytes)
+CTypePtr PairRecord()
+{
+    return CType::Record("Pair", 3,
+                         {Primitive(EPrimitiveType::Integer), Primitive(EPrimitiveType::Integer),
+                          Primitive(EPrimitiveType::Long)});
+}
+
+TEST(CVariableTest, NewVariablesHoldTheInitialValueOfEachSlot)
+{
+    const CTypePtr inner =
+        CType::Record("Inner", 2, {Primitive(EPrimitiveType::Single), Primitive(EPrimitiveType::String)});
+    const CVariableInfo info(
+        CType::Record("Outer", 3, {Primitive(EPrimitiveType::Long), inner}), {});
+    const CVariable record(info);
+    ASSERT_EQ(record.Values().size(), 3u);
+    EXPECT_EQ(record.Values()[0].Type(), EPrimitiveType::Long);
+    EXPECT_EQ(record.Values()[1].SingleValue(), 0.0f);
+    EXPECT_EQ(record.Values()[2].StringValue(), "");
+
+    const CVariableInfo arrayInfo = ArrayInfo(PairRecord(), {4});
+    const CVariable array(arrayInfo);
+    EXPECT_EQ(array.TypeSize(), 3);
+    ASSERT_EQ(array.Values().size(), 12u);
+    EXPECT_EQ(array.Values()[11].Type(), EPrimitiveType::Long);
+}
+
+TEST(CVariableTest, OffsetsPutTheFirstSubscriptFastest)
+{
+    const CVariableInfo twoInfo = ArrayInfo(Primitive(EPrimitiveType::Integer), {2, 3});
+    const CVariable two(twoInfo);
+    EXPECT_EQ(two.GetOffset(std::vector{1, 0}, 0), 1);
+    EXPECT_EQ(two.GetOffset(std::vector{0, 1}, 0), 2);
+    EXPECT_EQ(two.GetOffset(std::vector{1, 2}, 0), 5);
+
+    const CVariableInfo threeInfo = ArrayInfo(Primitive(EPrimitiveType::Integer), {2, 3, 4});
+    EXPECT_EQ(CVariable(threeInfo).GetOffset(std::vector{0, 0, 1}, 0), 6);
+
+    const CVariableInfo recordsInfo = ArrayInfo(PairRecord(), {5});
+    EXPECT_EQ(CVariable(recordsInfo).GetOffset(std::vector{2}, 1), 7);
+}
+
+TEST(CVariableTest, SlotsOutsideTheVariableAreRefused)
+{
+    const CVariableInfo arrayInfo = ArrayInfo(Primitive(EPrimitiveType::Integer), {2, 3});
+    const CVariable array(arrayInfo);
+    const CVariableInfo recordInfo(PairRecord(), {});
+    const CVariable record(recordInfo);
+    const CVariableInfo scalarInfo(Primitive(EPrimitiveType::Long), {});
+    const CVariable scalar(scalarInfo);
+
+    struct SCase
+    {
+        const CVariable* mVariable;
+        std::vector<std::int32_t> mSubscripts;
+        std::int32_t mRecordOffset;
+    };
+    const std::vector<SCase> cases{
+        {&array, {2, 0}, 0},  // subscript equals the dimension's size
+        {&array, {0, -1}, 0}, // negative subscript
+        {&array, {1}, 0},     // too few subscripts
+        {&array, {1, 1, 1}, 0},
+        {&array, {1, 1}, 1},  // record offset in a primitive element
+        {&record, {}, 3},     // leaf past the record
+        {&record, {}, -1},
+        {&record, {0}, 0},    // subscript on a record
+        {&scalar, {0}, 0},
+    };
+    for (const SCase& testCase : cases)
+    {
+        EXPECT_FALSE(testCase.mVariable->GetOffset(testCase.mSubscripts, testCase.mRecordOffset).has_value());
+    }
+    CVariable writable(arrayInfo);
+    EXPECT_FALSE(writable.Set(std::vector{2, 0}, 0, CValue::Integer(1)));
+    EXPECT_EQ(writable.GetReference(std::vector{0, 3}, 0), nullptr);
+}
+
+TEST(CVariableTest, ResizeKeepsElementsThatStillExist)
+{
+    const CVariableInfo info = ArrayInfo(Primitive(EPrimitiveType::Integer), {5});
+    CVariable array(info);
+    for (std::int32_t i = 0; i < 5; ++i)
+    {
+        ASSERT_TRUE(array.Set(std::vector{i}, 0, CValue::Integer(i + 10)));
+    }
+    ASSERT_TRUE(array.ResizeArray(std::vector{8}));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{10, 11, 12, 13, 14, 0, 0, 0}));
+    ASSERT_TRUE(array.ResizeArray(std::vector{2}));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{10, 11}));
+    EXPECT_FALSE(array.ResizeArray(std::vector{0}));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{10, 11}));
+}
+
+TEST(CVariableTest, ResizeKeepsEachElementUnderItsSubscripts)
+{
+    const CVariableInfo info = ArrayInfo(Primitive(EPrimitiveType::Integer), {2, 2});
+    CVariable array(info);
+    // a(i, j) = 10 * i + j + 1
+    for (std::int32_t j = 0; j < 2; ++j)
+    {
+        for (std::int32_t i = 0; i < 2; ++i)
+        {
+            ASSERT_TRUE(array.Set(std::vector{i, j}, 0, CValue::Integer(10 * i + j + 1)));
+        }
+    }
+    ASSERT_TRUE(array.ResizeArray(std::vector{3, 2}));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{1, 11, 0, 2, 12, 0}));
+}
+
+TEST(CVariableTest, ParameterSlotsLeadToTheirArgument)
+{
+    const Program::CName name(Program::CIdentifier("target"), false, 0);
+    const CTypePtr integer = Primitive(EPrimitiveType::Integer);
+    const Program::CReference reference(name, 0, std::vector{3}, 0, *integer);
+
+    const CVariableInfo parameterInfo(integer, {});
+    CVariable parameter(parameterInfo);
+    ASSERT_TRUE(parameter.Set({}, 0, CValue::Reference(reference)));
+    // Whatever the subscripts, the bound slot is the one to follow.
+    EXPECT_EQ(parameter.GetReference(std::vector{7}, 0), &parameter.Slot(0));
+
+    const CVariableInfo arrayParameterInfo(CType::ArrayReference(integer), {});
+    CVariable arrayParameter(arrayParameterInfo);
+    EXPECT_TRUE(arrayParameter.IsArrayReference());
+    const Program::CReference wholeArray(name, 0, {}, 0, *integer);
+    ASSERT_TRUE(arrayParameter.Set({}, 0, CValue::ArrayReference(wholeArray)));
+    EXPECT_EQ(arrayParameter.GetReference(std::vector{1}, 0), &arrayParameter.Slot(0));
+}
+
+// The byte view, from DIM a(3) AS INTEGER unless the case says otherwise.
+TEST(CVariableTest, WritesDecodeLittleEndianSlots)
+{
+    const CVariableInfo info = ArrayInfo(Primitive(EPrimitiveType::Integer), {4});
+    CVariable array(info);
+    ASSERT_TRUE(array.WriteData(0, Bytes({1, 0, 255, 255})));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{1, -1, 0, 0}));
+
+    // Ten bytes do not fit eight; nothing is written.
+    EXPECT_FALSE(array.WriteData(0, CByteString(10, '\x7f')));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{1, -1, 0, 0}));
+    EXPECT_FALSE(array.WriteData(3, Bytes({1, 2, 3})));
+}
+
+TEST(CVariableTest, ReadsEncodeEachSlotInItsWidth)
+{
+    const CVariableInfo singleInfo(Primitive(EPrimitiveType::Single), {});
+    CVariable single(singleInfo);
+    ASSERT_TRUE(single.Set({}, 0, CValue::Single(1.0f)));
+    EXPECT_EQ(Read(single, 0, 4), Bytes({0x00, 0x00, 0x80, 0x3F}));
+
+    const CVariableInfo pairInfo(PairRecord(), {});
+    CVariable pair(pairInfo);
+    ASSERT_TRUE(pair.Set({}, 0, CValue::Integer(-2)));
+    ASSERT_TRUE(pair.Set({}, 1, CValue::Integer(0x1234)));
+    ASSERT_TRUE(pair.Set({}, 2, CValue::Long(0x01020304)));
+    EXPECT_EQ(Read(pair, 0, 8), Bytes({0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01}));
+    // The round trip restores every slot.
+    CVariable copy(pairInfo);
+    ASSERT_TRUE(copy.WriteData(0, *Read(pair, 0, 8)));
+    EXPECT_EQ(copy.Values()[0].IntegralValue(), -2);
+    EXPECT_EQ(copy.Values()[2].IntegralValue(), 0x01020304);
+
+    const CVariableInfo arrayInfo = ArrayInfo(Primitive(EPrimitiveType::Integer), {4});
+    const CVariable array(arrayInfo);
+    EXPECT_FALSE(Read(array, 3, 4).has_value());
+    EXPECT_EQ(Read(array, 3, 2), Bytes({0, 0}));
+}
+
+TEST(CVariableTest, TransfersMayEndInsideASlot)
+{
+    const CVariableInfo info = ArrayInfo(Primitive(EPrimitiveType::Integer), {2});
+    CVariable array(info);
+    ASSERT_TRUE(array.Set(std::vector{1}, 0, CValue::Integer(0x1234)));
+    // Three bytes: all of a(0), then only the low-order byte of a(1).
+    ASSERT_TRUE(array.WriteData(0, Bytes({0x01, 0x02, 0xAB})));
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{0x0201, 0x12AB}));
+    EXPECT_EQ(Read(array, 0, 3), Bytes({0x01, 0x02, 0xAB}));
+    EXPECT_EQ(Read(array, 1, 1), Bytes({0xAB}));
+}
+
+TEST(CVariableTest, StringsTakePartOnlyAsTheStartSlot)
+{
+    const CVariableInfo stringInfo(Primitive(EPrimitiveType::String), {});
+    CVariable text(stringInfo);
+    ASSERT_TRUE(text.Set({}, 0, CValue::String("    ")));
+    EXPECT_FALSE(text.WriteData(0, "abc"));
+    ASSERT_TRUE(text.WriteData(0, "abcd"));
+    EXPECT_EQ(text.Values()[0].StringValue(), "abcd");
+    // A string start slot gives its own bytes, whatever the count asked for.
+    EXPECT_EQ(Read(text, 0, 2), "abcd");
+
+    const CVariableInfo recordInfo(
+        CType::Record("Named", 2, {Primitive(EPrimitiveType::Integer), Primitive(EPrimitiveType::String)}), {});
+    CVariable record(recordInfo);
+    EXPECT_FALSE(record.WriteData(0, Bytes({1, 0, 2, 0})));
+    EXPECT_FALSE(Read(record, 0, 4).has_value());
+    EXPECT_EQ(Read(record, 0, 2), Bytes({0, 0}));
+}
+
+} // namespace
+} // namespace QBasic::Interpreter
