@@ -1,0 +1,244 @@
+#include "qbasic/System/CFileSystem.h"
+
+#include "util/Contracts.h"
+
+#include <limits>
+#include <span>
+
+namespace QBasic::System
+{
+
+namespace
+{
+
+constexpr std::uint8_t LineFeed = 10;
+constexpr std::uint8_t CarriageReturn = 13;
+// A BSAVE image starts with a 7-byte header (type byte, segment, offset, length) that
+// BLOAD skips; the image needs at least one byte after it.
+constexpr std::int64_t BLoadHeaderSize = 7;
+constexpr std::int64_t BLoadMaxSize = 1000000;
+// LOF hands the size to the program as a signed 32-bit number.
+constexpr std::int64_t MaxFileSize = std::numeric_limits<std::int32_t>::max() - 1;
+
+// Program bytes are chars; the host's streams move unsigned bytes.
+std::span<std::uint8_t> AsBytes(CByteString& aData)
+{
+    return {reinterpret_cast<std::uint8_t*>(aData.data()), aData.size()};
+}
+
+std::span<const std::uint8_t> AsBytes(CByteView aData)
+{
+    return {reinterpret_cast<const std::uint8_t*>(aData.data()), aData.size()};
+}
+
+} // namespace
+
+CFileSystem::CFileSystem(IFileSystemExternal& aExternal, Interpreter::IInterpreterState& aInterpreterState)
+    : mExternal(aExternal), mInterpreterState(aInterpreterState)
+{
+}
+
+CFileSystem::~CFileSystem()
+{
+    for (auto& [number, file] : mFiles)
+    {
+        mExternal.Close(file.TakeDataStream());
+    }
+}
+
+bool CFileSystem::Open(std::int32_t aNumber, Program::EFileMode aMode, const std::string& aPath)
+{
+    if (mFiles.contains(aNumber))
+    {
+        mInterpreterState.SetError("File number already in use.");
+        return false;
+    }
+    auto stream = mExternal.Open(aPath);
+    if (!stream)
+    {
+        mInterpreterState.SetError("Failed to open file.");
+        return false;
+    }
+    mFiles.emplace(aNumber, CFileInfo(aMode, std::move(stream)));
+    return true;
+}
+
+bool CFileSystem::Close(std::int32_t aNumber)
+{
+    const auto file = mFiles.find(aNumber);
+    if (file == mFiles.end())
+    {
+        mInterpreterState.SetError("File number not open.");
+        return false;
+    }
+    auto stream = file->second.TakeDataStream();
+    mFiles.erase(file);
+    mExternal.Close(std::move(stream));
+    return true;
+}
+
+std::int32_t CFileSystem::FreeFile()
+{
+    std::int32_t candidate = 1;
+    for (auto file = mFiles.lower_bound(1); file != mFiles.end() && file->first == candidate; ++file)
+    {
+        ++candidate;
+    }
+    return candidate;
+}
+
+CFileInfo* CFileSystem::FindOpenFile(std::int32_t aNumber)
+{
+    const auto file = mFiles.find(aNumber);
+    if (file == mFiles.end())
+    {
+        mInterpreterState.SetError("File number not open.");
+        return nullptr;
+    }
+    return &file->second;
+}
+
+bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
+{
+    const auto file = mFiles.find(aNumber);
+    if (file == mFiles.end() || file->second.Mode() != Program::EFileMode::Input ||
+        file->second.DataStream().AtEnd())
+    {
+        mInterpreterState.SetError("File not open for input.");
+        return false;
+    }
+    Util::IByteStream& stream = file->second.DataStream();
+    aLine.clear();
+    std::uint8_t byte = 0;
+    while (stream.ReadByte(byte))
+    {
+        if (byte == LineFeed)
+        {
+            break;
+        }
+        if (byte == CarriageReturn)
+        {
+            // CR LF and a lone CR both end the line; a byte after a lone CR starts the next.
+            if (stream.ReadByte(byte) && byte != LineFeed)
+            {
+                stream.Seek(-1, Util::ESeekOrigin::Current);
+            }
+            break;
+        }
+        aLine.push_back(static_cast<char>(byte));
+    }
+    return true;
+}
+
+bool CFileSystem::EndOfFile(std::int32_t aNumber, bool& aIsEndOfFile)
+{
+    CFileInfo* file = FindOpenFile(aNumber);
+    if (file == nullptr)
+    {
+        return false;
+    }
+    aIsEndOfFile = file->DataStream().AtEnd();
+    return true;
+}
+
+bool CFileSystem::LOF(std::int32_t aNumber, std::int32_t& aLength)
+{
+    CFileInfo* file = FindOpenFile(aNumber);
+    if (file == nullptr)
+    {
+        return false;
+    }
+    const std::int64_t size = file->DataStream().Size();
+    if (size > MaxFileSize)
+    {
+        mInterpreterState.SetError("File too large.");
+        return false;
+    }
+    aLength = static_cast<std::int32_t>(size);
+    return true;
+}
+
+bool CFileSystem::Seek(std::int32_t aNumber, std::int32_t aPosition)
+{
+    CFileInfo* file = FindOpenFile(aNumber);
+    if (file == nullptr)
+    {
+        return false;
+    }
+    // Positions count from 1; a position before the first byte names no byte at all.
+    if (!file->DataStream().Seek(static_cast<std::int64_t>(aPosition) - 1, Util::ESeekOrigin::Begin))
+    {
+        mInterpreterState.SetError("Bad file position.");
+        return false;
+    }
+    return true;
+}
+
+bool CFileSystem::BLoad(const std::string& aPath, CByteString& aData)
+{
+    auto stream = mExternal.Open(aPath);
+    if (!stream)
+    {
+        mInterpreterState.SetError("Failed to open file.");
+        return false;
+    }
+    const char* error = nullptr;
+    const std::int64_t size = stream->Size();
+    if (size <= BLoadHeaderSize)
+    {
+        error = "File too small.";
+    }
+    else if (size > BLoadMaxSize)
+    {
+        error = "File too large.";
+    }
+    else
+    {
+        aData.resize(static_cast<std::size_t>(size - BLoadHeaderSize));
+        if (!stream->Seek(BLoadHeaderSize, Util::ESeekOrigin::Begin) || !stream->ReadExactly(AsBytes(aData)))
+        {
+            error = "Failed to read file.";
+        }
+    }
+    mExternal.Close(std::move(stream));
+    if (error != nullptr)
+    {
+        mInterpreterState.SetError(error);
+        return false;
+    }
+    return true;
+}
+
+bool CFileSystem::Get(std::int32_t aNumber, std::int32_t aSize, CByteString& aData)
+{
+    CFileInfo* file = FindOpenFile(aNumber);
+    if (file == nullptr)
+    {
+        return false;
+    }
+    Util::Require(aSize >= 0, "a transfer of zero or more bytes");
+    aData.resize(static_cast<std::size_t>(aSize));
+    if (!file->DataStream().ReadExactly(AsBytes(aData)))
+    {
+        mInterpreterState.SetError("End-of-file reached.");
+        return false;
+    }
+    return true;
+}
+
+bool CFileSystem::Put(std::int32_t aNumber, CByteView aData)
+{
+    CFileInfo* file = FindOpenFile(aNumber);
+    if (file == nullptr)
+    {
+        return false;
+    }
+    if (file->DataStream().Write(AsBytes(aData)) != aData.size())
+    {
+        mInterpreterState.SetError("Failed to write data to file.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace QBasic::System

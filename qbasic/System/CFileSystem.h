@@ -1,0 +1,48 @@
+#pragma once
+
+#include "qbasic/IFileSystemExternal.h"
+#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/System/CFileInfo.h"
+#include "qbasic/System/IFileSystem.h"
+
+#include <cstdint>
+#include <map>
+
+namespace QBasic::System
+{
+
+// The program's numbered files. Every file is opened and closed through the host, which
+// decides where a name leads; errors reach the program as run-time errors.
+class CFileSystem final : public IFileSystem
+{
+public:
+    CFileSystem(IFileSystemExternal& aExternal, Interpreter::IInterpreterState& aInterpreterState);
+    // Files the program left open are handed back to the host, so nothing it opened leaks
+    // past the run.
+    ~CFileSystem() override;
+
+    CFileSystem(const CFileSystem&) = delete;
+    CFileSystem& operator=(const CFileSystem&) = delete;
+
+    bool Open(std::int32_t aNumber, Program::EFileMode aMode, const std::string& aPath) override;
+    bool Close(std::int32_t aNumber) override;
+    std::int32_t FreeFile() override;
+    bool ReadLine(std::int32_t aNumber, CByteString& aLine) override;
+    bool EndOfFile(std::int32_t aNumber, bool& aIsEndOfFile) override;
+    bool LOF(std::int32_t aNumber, std::int32_t& aLength) override;
+    bool Seek(std::int32_t aNumber, std::int32_t aPosition) override;
+    bool BLoad(const std::string& aPath, CByteString& aData) override;
+    bool Get(std::int32_t aNumber, std::int32_t aSize, CByteString& aData) override;
+    bool Put(std::int32_t aNumber, CByteView aData) override;
+
+private:
+    // The open file under the number, or null after reporting that it is not open.
+    CFileInfo* FindOpenFile(std::int32_t aNumber);
+
+    IFileSystemExternal& mExternal;
+    Interpreter::IInterpreterState& mInterpreterState;
+    // Ordered by number, so that FREEFILE finds the first gap in one pass.
+    std::map<std::int32_t, CFileInfo> mFiles;
+};
+
+} // namespace QBasic::System
