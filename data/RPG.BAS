@@ -149,6 +149,9 @@ DIM SHARED armourName$(2), armourPow(2), armourPrice(2)
 DIM SHARED foeName$(6), foeHp(6), foeAtk(6), foeDef(6), foeExp(6), foeGold(6), foeUndead(6)
 DIM SHARED gFoeHp, gFoeMax, gGuard, gChill, gTurn, gQuiet
 DIM SHARED gQuit, gWon, gLastSlot
+' What the program waits for at its key wait: "walk", "text" or "menu:" and
+' the first item. Scripted players and the tests read it from variable dumps.
+DIM SHARED gWait$
 
 SCREEN 13
 LoadPalette
@@ -161,6 +164,7 @@ StartFromCommandLine
 ' A held arrow walks one tile every 130 ms.
 QB.KEYRATE 130
 DO
+    gWait$ = "walk"
     k = ReadKey
     SELECT CASE k
     CASE KDOWN: TryMove 0
@@ -556,6 +560,7 @@ SUB Wrap (t$, maxw)
 END SUB
 
 SUB WaitEnter
+    gWait$ = "text"
     DO
         k = ReadKey
     LOOP UNTIL k = KENTER OR k = KDEL
@@ -632,6 +637,7 @@ FUNCTION Choose (n, x, y, w)
     NEXT
     sel = 0
     picked = -2
+    gWait$ = "menu:" + mi$(0)
     DO
         DrawText x + 8, y + 7 + sel * PITCH, CHR$(127)
         k = ReadKey

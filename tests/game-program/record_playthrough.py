@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Plays Brindlemoor from a new game to its ending through qbrun and records the keys.
+
+The playthrough test replays the recorded keys with the same seed; this script
+is how that key list was made, and how to remake it when the game changes:
+
+    tests/game-program/record_playthrough.py build/bin/qbrun build/bin/Data 7 \
+        > tests/game-program/playthrough.keys
+
+It plays like a patient player: walks with the arrows along shortest paths
+(read from the map files), talks, shops, fights with Enter, heals when hurt,
+grinds levels on the moor and in the barrow, and finally beats the king.
+After every batch of keys it reruns the game from the start and reads the
+variable dump to see where it stands (the game reports its wait in gWait$).
+"""
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+QBRUN, DATA, SEED = sys.argv[1], sys.argv[2], sys.argv[3]
+SAVE_DIR = tempfile.mkdtemp(prefix="brindlemoor-record-")
+
+AREAS = ["village", "inn", "moor", "barrow1", "barrow2"]
+DIRS = {"Down": (0, 1, 0), "Up": (0, -1, 1), "Left": (-1, 0, 2), "Right": (1, 0, 3)}
+KEY_OF_DIR = {0: "Down", 1: "Up", 2: "Left", 3: "Right"}
+
+S = dict(AREA=0, X=1, Y=2, DIR=3, LEVEL=4, EXP=5, HP=6, MAXHP=7, MP=8, MAXMP=9, GOLD=12,
+         WEAPON=13, ARMOUR=14, HERBS=15, TONICS=16, QUEST=18, DOOR=19, CEDRIC=23, KING=24)
+
+
+def load_world():
+    keys, flags = open(os.path.join(DATA, "tiles.key")).read().split("\n")[:2]
+    solid = {k for k, f in zip(keys, flags) if f == "1"}
+    world = {}
+    for name in AREAS:
+        rows, exits, npcs, lock = [], {}, {}, None
+        lines = open(os.path.join(DATA, name + ".map")).read().split("\n")
+        in_rows = False
+        width = height = 0
+        for line in lines:
+            words = line.split()
+            if in_rows:
+                rows.append(line)
+                if len(rows) == height:
+                    in_rows = False
+                continue
+            if not words:
+                continue
+            if words[0] == "SIZE":
+                width, height = int(words[1]) * 20, int(words[2]) * 11
+            elif words[0] == "ROWS":
+                in_rows = True
+            elif words[0] == "EXIT":
+                exits[(int(words[1]), int(words[2]))] = (AREAS.index(words[3]), int(words[4]), int(words[5]))
+            elif words[0] == "NPC":
+                npcs[words[1]] = (int(words[2]), int(words[3]))
+            elif words[0] == "LOCK":
+                lock = (int(words[1]), int(words[2]))
+        world[AREAS.index(name)] = dict(rows=rows, exits=exits, npcs=npcs, lock=lock, w=width, h=height)
+    return world, solid
+
+
+WORLD, SOLID = load_world()
+
+
+def run(keys):
+    command = [QBRUN, "--seed", SEED, "--data-dir", DATA, "--save-dir", SAVE_DIR, "--dump-variables"]
+    if keys:
+        command += ["--keys", ",".join(keys)]
+    command.append(os.path.join(DATA, "RPG.BAS"))
+    result = subprocess.run(command, capture_output=True, text=True)
+    values = {}
+    for line in result.stdout.splitlines():
+        match = re.match(r"^(.*?): (.*)$", line)
+        if match:
+            name, value = match.groups()
+            number = re.match(r"^(-?\d+)\(", value)
+            values[name] = int(number.group(1)) if number else value.strip('"')
+    if result.returncode not in (0, 3):
+        sys.exit("qbrun stopped with %d: %s" % (result.returncode, result.stderr.strip().splitlines()[-1:]))
+    return result.returncode, values
+
+
+def st(values, name):
+    return values["st(%d)" % S[name]]
+
+
+def npc_cells(area, values):
+    cells = set()
+    for name, (x, y) in WORLD[area]["npcs"].items():
+        if name == "bryn" and st(values, "QUEST") >= 1:
+            x = 35
+        if name == "king" and st(values, "KING") == 1:
+            continue
+        cells.add((x, y))
+    return cells
+
+
+def passable(area, x, y, values):
+    place = WORLD[area]
+    if not (0 <= x < place["w"] and 0 <= y < place["h"]):
+        return False
+    if (x, y) in npc_cells(area, values):
+        return False
+    tile = place["rows"][y][x]
+    if place["lock"] == (x, y):
+        return st(values, "DOOR") == 1
+    return tile not in SOLID
+
+
+def route(values, goal):
+    """Shortest key list from the warden's place to goal (area, x, y), through exits."""
+    start = (st(values, "AREA"), st(values, "X"), st(values, "Y"))
+    previous = {start: None}
+    queue = collections.deque([start])
+    while queue:
+        here = queue.popleft()
+        if here == goal:
+            break
+        area, x, y = here
+        for key, (dx, dy, _) in DIRS.items():
+            nx, ny = x + dx, y + dy
+            exits = WORLD[area]["exits"]
+            if (nx, ny) in exits and ((nx, ny) != WORLD[area]["lock"] or st(values, "DOOR") == 1):
+                there = exits[(nx, ny)]
+            elif passable(area, nx, ny, values):
+                there = (area, nx, ny)
+            else:
+                continue
+            if there not in previous:
+                previous[there] = (here, key)
+                queue.append(there)
+    if goal not in previous:
+        sys.exit("no way from %s to %s" % (start, goal))
+    keys = []
+    node = goal
+    while previous[node]:
+        node, key = previous[node]
+        keys.append(key)
+    return keys[::-1]
+
+
+class Player:
+    def __init__(self):
+        self.keys = []
+        self.intent = None
+
+    def press(self, *keys):
+        self.keys.extend(keys)
+
+    def state(self):
+        return run(self.keys)
+
+    def settle(self):
+        """Answers texts and fights until the game waits for walking again."""
+        while True:
+            code, values = self.state()
+            if code == 0:
+                return values
+            wait = values["gWait$"]
+            if wait == "walk":
+                return values
+            if wait == "text":
+                self.press("Enter")
+            elif wait == "menu:Attack":
+                self.fight(values)
+            elif wait.startswith("menu:Herb x"):
+                self.press("Down", "Enter") if st(values, "TONICS") > 0 else self.press("Enter")
+                self.intent = "used item"
+            elif wait == "menu:Status":
+                self.press("Down", "Enter") if self.intent == "heal" else self.press("Delete")
+            else:
+                sys.exit("unexpected wait: " + wait)
+
+    def fight(self, values):
+        hp, most = st(values, "HP"), st(values, "MAXHP")
+        if values.get("gChill") == 1:
+            self.press("Down", "Down", "Enter")
+        elif hp * 100 < 35 * most and st(values, "HERBS") + st(values, "TONICS") > 0:
+            self.press("Down", "Down", "Down", "Enter")
+        elif st(values, "MP") >= 3 and st(values, "AREA") >= 3:
+            self.press("Down", "Enter")
+        else:
+            self.press("Enter")
+
+    def go(self, area, x, y):
+        while True:
+            values = self.settle()
+            if (st(values, "AREA"), st(values, "X"), st(values, "Y")) == (area, x, y):
+                return values
+            self.press(*route(values, (area, x, y)))
+
+    def face_and_enter(self, direction):
+        self.press(direction, "Enter")
+
+    def talk(self, area, x, y, direction):
+        self.go(area, x, y)
+        self.face_and_enter(direction)
+        return self.settle()
+
+    def heal_with_items(self, values):
+        if st(values, "HERBS") + st(values, "TONICS") == 0:
+            return False
+        # Face somewhere with nothing to talk to, open the menu, use an item.
+        self.intent = "heal"
+        self.press("Enter")
+        while True:
+            code, values = self.state()
+            wait = values["gWait$"]
+            if wait == "menu:Status" and self.intent == "heal":
+                self.press("Down", "Enter")
+            elif wait.startswith("menu:Herb x") and self.intent == "heal":
+                self.press("Down", "Enter") if st(values, "TONICS") > 0 else self.press("Enter")
+                self.intent = "used item"
+            elif wait.startswith("menu:Herb x"):
+                self.press("Delete")
+                self.intent = None
+            elif wait == "menu:Status":
+                self.press("Delete")
+            elif wait == "text":
+                self.press("Enter")
+            else:
+                return True
+
+    def shop(self, area, x, y, picks):
+        """Talks to a shopkeeper across the counter and buys the menu lines in picks."""
+        self.go(area, x, y)
+        self.face_and_enter("Up")
+        for pick in picks:
+            while True:
+                code, values = self.state()
+                if values["gWait$"].startswith("menu:"):
+                    break
+                self.press("Enter")
+            self.press(*(["Down"] * pick), "Enter")
+        while True:
+            code, values = self.state()
+            wait = values["gWait$"]
+            if wait.startswith("menu:"):
+                self.press("Delete")
+            elif wait == "text":
+                self.press("Enter")
+            else:
+                return values
+
+    def grind(self, area, spot_a, spot_b, level, healer):
+        """Walks back and forth where foes lurk until the warden reaches level."""
+        while True:
+            values = self.settle()
+            if st(values, "LEVEL") >= level:
+                return values
+            if st(values, "HP") * 100 < 45 * st(values, "MAXHP"):
+                if not self.heal_with_items(values):
+                    healer()
+                continue
+            here = (st(values, "AREA"), st(values, "X"), st(values, "Y"))
+            target = spot_b if here == (area,) + spot_a else spot_a
+            self.press(*route(values, (area,) + target))
+
+    def heal_at_ysolde(self):
+        self.talk(0, 33, 20, "Up")
+
+    def heal_at_cedric(self):
+        self.talk(3, 10, 5, "Right")
+
+
+def main():
+    player = Player()
+    player.settle()
+    player.talk(0, 7, 6, "Up")                           # Elder Maud: the quest
+    player.go(2, 4, 19)                                 # through the gate onto the moor
+    player.grind(2, (5, 19), (6, 19), 2, player.heal_at_ysolde)
+    values = player.settle()
+    if st(values, "GOLD") >= 35:
+        player.shop(0, 7, 14, [0])                      # Garth: Short Sword
+    player.grind(2, (5, 19), (6, 19), 3, player.heal_at_ysolde)
+    values = player.settle()
+    if st(values, "GOLD") >= 30:
+        player.shop(0, 7, 14, [2])                      # Garth: Leather Coat
+    player.heal_at_ysolde()
+    player.talk(2, 29, 6, "Up")                         # Old Wren: the Warden's Sigil
+    player.talk(2, 54, 14, "Left")                      # the chest on the bog island
+    player.talk(2, 51, 6, "Up")                         # open the barrow door
+    player.talk(3, 10, 5, "Right")                      # Sir Cedric's shade heals
+    player.talk(3, 30, 2, "Up")                         # the chest of the upper hall
+    player.grind(3, (12, 5), (13, 5), 6, player.heal_at_cedric)
+    player.heal_at_cedric()
+    player.talk(4, 12, 2, "Up")                         # the Rune Blade
+    player.talk(4, 35, 5, "Right")                      # the Barrow King
+    code, values = player.state()
+    while code != 0:
+        player.press("Enter")
+        code, values = player.state()
+    print(compress(player.keys))
+
+
+def compress(keys):
+    out = []
+    for key in keys:
+        if out and out[-1][0] == key:
+            out[-1][1] += 1
+        else:
+            out.append([key, 1])
+    return ",".join(k if n == 1 else "%s*%d" % (k, n) for k, n in out)
+
+
+if __name__ == "__main__":
+    main()
