@@ -1,0 +1,281 @@
+#include "game/Game/CController.h"
+
+#include "engine/Kestrel/ICoreModule.h"
+#include "engine/Kestrel/IKestrel.h"
+#include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CInterpreter.h"
+#include "qbasic/Parser/CParser.h"
+#include "util/Contracts.h"
+
+#include <vector>
+
+namespace Game
+{
+
+namespace
+{
+
+constexpr std::int32_t DisplayXSize = 960;
+constexpr std::int32_t DisplayYSize = 576;
+constexpr const char* LocalDirectoryName = "Brindlemoor";
+constexpr const char* NewGameCommandLine = "-newgame";
+
+std::string ReadAll(Util::IByteStream& aStream)
+{
+    std::string text(static_cast<std::size_t>(aStream.Size()), '\0');
+    const std::size_t read =
+        aStream.Read(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    text.resize(read);
+    return text;
+}
+
+} // namespace
+
+CController::CController() = default;
+
+// The interpreter refers to the display and the file system, so it goes first.
+CController::~CController()
+{
+    mInterpreter.reset();
+}
+
+Kestrel::CControllerOptions CController::GetOptions()
+{
+    return Kestrel::CControllerOptions(DisplayXSize, DisplayYSize, LocalDirectoryName);
+}
+
+void CController::Initialise(Kestrel::IKestrel& aKestrel)
+{
+    mKestrel = &aKestrel;
+    LoadGameInfo();
+    mGameState = EGameState::Menu;
+    mMenu = std::make_unique<CMenuController>(aKestrel, *this, *mGameInfo);
+    mMenu->Initialise();
+    mInstructions = std::make_unique<CInstructionsController>(aKestrel, *this, *mGameInfo);
+    mDisplay = std::make_unique<Render::CDisplay>(aKestrel);
+    mDisplay->Initialise();
+    LoadProgram();
+    mMenu->Reset(false);
+    Kestrel::ICoreModule& core = aKestrel.Core();
+    Kestrel::ITimer& keyMinTimer = core.CreateTimer([this] { mKeyFeed->KeyMinTimer(); });
+    Kestrel::ITimer& keyRepeatTimer = core.CreateTimer([this] { mKeyFeed->KeyRepeatTimer(); });
+    mKeyFeed = std::make_unique<CKeyFeed>(*this, keyMinTimer, keyRepeatTimer);
+}
+
+void CController::OnFrame()
+{
+    switch (mGameState)
+    {
+    case EGameState::Menu:
+        mMenu->Render();
+        return;
+    case EGameState::Game:
+        mDisplay->Render();
+        return;
+    case EGameState::Instructions:
+        mInstructions->Render();
+        return;
+    }
+    Util::Require(false, "the game is in one of its three states");
+}
+
+void CController::OnKeyDown(Kestrel::EKey aKey)
+{
+    switch (mGameState)
+    {
+    case EGameState::Menu:
+        mMenu->OnKeyDown(aKey);
+        return;
+    case EGameState::Game:
+        GameKeyPress(aKey);
+        return;
+    case EGameState::Instructions:
+        mInstructions->OnKeyDown(aKey);
+        return;
+    }
+    Util::Require(false, "the game is in one of its three states");
+}
+
+void CController::OnKeyUp(Kestrel::EKey aKey)
+{
+    mKeyFeed->KeyUp(KeyToQBKey(aKey));
+}
+
+void CController::KeyRate(std::int32_t aRate)
+{
+    mKeyFeed->KeyRate(aRate);
+}
+
+void CController::KeyStop()
+{
+    mKeyFeed->KeyStop();
+}
+
+void CController::NewGame()
+{
+    StartGame(NewGameCommandLine);
+}
+
+void CController::LoadGame(std::int32_t aSlot)
+{
+    StartGame(std::to_string(aSlot));
+}
+
+void CController::Resume()
+{
+    ChangeState(EGameState::Game);
+}
+
+void CController::Instructions()
+{
+    ChangeState(EGameState::Instructions);
+}
+
+void CController::MainMenu()
+{
+    ChangeState(EGameState::Menu);
+}
+
+void CController::TraceLog(const std::string& aLog)
+{
+    mKestrel->Core().Log(aLog);
+}
+
+std::optional<QBasic::EKey> CController::KeyToQBKey(Kestrel::EKey aKey)
+{
+    switch (aKey)
+    {
+    case Kestrel::EKey::Left:
+        return QBasic::EKey::Left;
+    case Kestrel::EKey::Right:
+        return QBasic::EKey::Right;
+    case Kestrel::EKey::Up:
+        return QBasic::EKey::Up;
+    case Kestrel::EKey::Down:
+        return QBasic::EKey::Down;
+    case Kestrel::EKey::Enter:
+        return QBasic::EKey::Enter;
+    case Kestrel::EKey::Delete:
+        return QBasic::EKey::Delete;
+    case Kestrel::EKey::Escape:
+        return QBasic::EKey::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CController::IsWaitingForKey() const
+{
+    return mInterpreter && mInterpreter->IsWaitingForKey();
+}
+
+void CController::DeliverKey(QBasic::EKey aKey)
+{
+    mInterpreter->SetKey(aKey);
+    Step();
+}
+
+void CController::GameKeyPress(Kestrel::EKey aKey)
+{
+    if (aKey == Kestrel::EKey::Escape)
+    {
+        mMenu->Reset(true);
+        ChangeState(EGameState::Menu);
+        return;
+    }
+    if (!IsWaitingForKey())
+    {
+        return;
+    }
+    if (const auto key = KeyToQBKey(aKey))
+    {
+        mKeyFeed->KeyDown(*key);
+    }
+}
+
+void CController::ChangeState(EGameState aGameState)
+{
+    mGameState = aGameState;
+    mKestrel->Core().Redraw();
+}
+
+void CController::StartGame(const std::string& aCommandLine)
+{
+    if (!mProgram)
+    {
+        mKestrel->Core().Log("There is no game to start: RPG.BAS did not load.");
+        return;
+    }
+    mGameState = EGameState::Game;
+    // The old game goes before the new one starts: only one program owns the screen.
+    mInterpreter.reset();
+    mInterpreter = std::make_unique<QBasic::CInterpreter>(*mFileSystem, *mDisplay, *this, mProgram, *this,
+                                                          aCommandLine);
+    mDisplay->SetScreen(mInterpreter->ScreenData(), mInterpreter->ScreenXSize(), mInterpreter->ScreenYSize());
+    Step();
+}
+
+void CController::Step()
+{
+    mInterpreter->Step();
+    Kestrel::ICoreModule& core = mKestrel->Core();
+    core.Redraw();
+    if (mInterpreter->Error())
+    {
+        core.Log("Run-time error on line " + std::to_string(mInterpreter->ErrorLine() + 1) + " char " +
+                 std::to_string(mInterpreter->ErrorPos()) + ": " + mInterpreter->ErrorMessage());
+    }
+    else if (!mInterpreter->IsWaitingForKey())
+    {
+        core.Quit();
+    }
+}
+
+void CController::LoadGameInfo()
+{
+    Kestrel::ICoreModule& core = mKestrel->Core();
+    auto stream = core.OpenDataFile("GameInfo.json");
+    const std::string text = ReadAll(*stream);
+    core.CloseFile(std::move(stream));
+    mGameInfo = CGameInfo::FromJson(text);
+}
+
+void CController::LoadProgram()
+{
+    Kestrel::ICoreModule& core = mKestrel->Core();
+    auto stream = core.OpenDataFile("RPG.BAS");
+    QBasic::CCP437Encoder encoder;
+    QBasic::Parser::CParser parser(*stream, encoder);
+    std::string failure;
+    try
+    {
+        parser.Parse();
+        if (parser.Success())
+        {
+            mProgram = parser.GetProgram();
+        }
+        else
+        {
+            failure = "Error on line " + std::to_string(parser.GetErrorLine() + 1) + ", char " +
+                      std::to_string(parser.GetErrorPos()) + ": " +
+                      std::string(QBasic::Parser::ParseErrorName(parser.GetError()));
+        }
+    }
+    catch (const std::exception& aFailure)
+    {
+        // A literal out of range or a character without a code page 437 form is
+        // thrown from inside the parser; the menu works on without a game all the same.
+        failure = aFailure.what();
+    }
+    core.CloseFile(std::move(stream));
+    if (mProgram)
+    {
+        mFileSystem = std::make_unique<Windows::CFileSystem>(*mKestrel);
+    }
+    else
+    {
+        core.Log("Failed to load RPG.BAS. " + failure);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/Kestrel/IController.h"
+#include "game/Game/CGameInfo.h"
+#include "game/Game/CInstructionsController.h"
+#include "game/Game/CKeyFeed.h"
+#include "game/Game/CMenuController.h"
+#include "game/Game/EGameState.h"
+#include "game/Game/IKeyConsumer.h"
+#include "game/Game/IUIEvents.h"
+#include "game/Render/CDisplay.h"
+#include "game/Windows/CFileSystem.h"
+#include "qbasic/IInputExternal.h"
+#include "qbasic/IInterpreterLog.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace QBasic
+{
+class CInterpreter;
+namespace Program
+{
+class CProgram;
+}
+} // namespace QBasic
+
+namespace Game
+{
+
+// The game around the program RPG.BAS: the title menu, the instructions and the
+// program's screen, which program runs and which keys reach it.
+class CController : public Kestrel::IController,
+                    public IUIEvents,
+                    public QBasic::IInterpreterLog,
+                    public QBasic::IInputExternal,
+                    private IKeyConsumer
+{
+public:
+    CController();
+    ~CController() override;
+
+    // IController
+    Kestrel::CControllerOptions GetOptions() override;
+    void Initialise(Kestrel::IKestrel& aKestrel) override;
+    void OnFrame() override;
+    void OnKeyDown(Kestrel::EKey aKey) override;
+    void OnKeyUp(Kestrel::EKey aKey) override;
+
+    // IInputExternal
+    void KeyRate(std::int32_t aRate) override;
+    void KeyStop() override;
+
+    // IUIEvents
+    void NewGame() override;
+    void LoadGame(std::int32_t aSlot) override;
+    void Resume() override;
+    void Instructions() override;
+    void MainMenu() override;
+
+    // IInterpreterLog
+    void TraceLog(const std::string& aLog) override;
+
+    // The program key of an engine key, if the program can read it.
+    static std::optional<QBasic::EKey> KeyToQBKey(Kestrel::EKey aKey);
+
+private:
+    // IKeyConsumer
+    bool IsWaitingForKey() const override;
+    void DeliverKey(QBasic::EKey aKey) override;
+
+    void GameKeyPress(Kestrel::EKey aKey);
+    void ChangeState(EGameState aGameState);
+    void StartGame(const std::string& aCommandLine);
+    void Step();
+    void LoadGameInfo();
+    void LoadProgram();
+
+    Kestrel::IKestrel* mKestrel = nullptr;
+    std::optional<CGameInfo> mGameInfo;                     // from GameInfo.json
+    EGameState mGameState = EGameState::Menu;
+    std::unique_ptr<CMenuController> mMenu;
+    std::unique_ptr<CInstructionsController> mInstructions;
+    std::unique_ptr<Render::CDisplay> mDisplay;             // also every interpreter's screen
+    std::unique_ptr<Windows::CFileSystem> mFileSystem;      // every interpreter's file opener
+    std::shared_ptr<const QBasic::Program::CProgram> mProgram; // RPG.BAS, parsed once
+    std::unique_ptr<QBasic::CInterpreter> mInterpreter;     // the running game
+    std::unique_ptr<CKeyFeed> mKeyFeed;                     // paces the keys of the game state
+};
+
+} // namespace Game

@@ -1,0 +1,125 @@
+#include "game/Game/CInstructionsController.h"
+
+#include "engine/Kestrel/ICoreModule.h"
+#include "engine/Kestrel/IFontModule.h"
+#include "engine/Kestrel/IKestrel.h"
+#include "engine/Kestrel/ITextureModule.h"
+#include "game/Game/IUIEvents.h"
+#include "game/Render/CDisplay.h"
+#include "game/Render/TextureSampling.h"
+#include "game/Text/CText.h"
+#include "util/TextLines.h"
+
+namespace Game
+{
+
+namespace
+{
+
+constexpr std::int32_t SceneCapacity = 200;
+constexpr std::int32_t SmallGapSize = 8;
+constexpr std::int32_t LargeGapExtra = 10;
+
+} // namespace
+
+CInstructionsController::CInstructionsController(Kestrel::IKestrel& aKestrel, IUIEvents& aUIEvents,
+                                                 const CGameInfo& aGameInfo)
+    : mKestrel(aKestrel)
+    , mUIEvents(aUIEvents)
+    , mGameInfo(aGameInfo)
+{
+}
+
+void CInstructionsController::Render()
+{
+    if (!mInitialised)
+    {
+        Initialise();
+    }
+    mScene->Render();
+}
+
+void CInstructionsController::OnKeyDown(Kestrel::EKey aKey)
+{
+    switch (aKey)
+    {
+    case Kestrel::EKey::Up:
+        Scroll(-ScrollStep);
+        break;
+    case Kestrel::EKey::Down:
+        Scroll(ScrollStep);
+        break;
+    case Kestrel::EKey::Enter:
+    case Kestrel::EKey::Escape:
+        mUIEvents.MainMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void CInstructionsController::Initialise()
+{
+    mInitialised = true;
+    mTitleImage = &mKestrel.Textures().LoadImage("Title.png");
+    Render::SetSampling(*mTitleImage, Render::ESampling::Linear);
+    mFont = &mKestrel.Fonts().LoadFont(mGameInfo.MenuFont());
+    mScene = std::make_unique<Render::CScene>(mKestrel, SceneCapacity);
+    mTitleSprite = mScene->CreateSprite();
+    mScene->SetSprite(mTitleSprite, 0, 0, Render::CDisplay::WindowXSize, Render::CDisplay::WindowYSize, *mTitleImage);
+
+    Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize, 140, 30,
+                     680, 0.0f, 2, 0.0f);
+    text.SetFont(*mFont, mGameInfo.MenuFontSize());
+    Kestrel::ICoreModule& core = mKestrel.Core();
+    auto stream = core.OpenDataFile("Instructions.txt");
+    for (const std::string& line : Util::ReadLines(*stream))
+    {
+        WriteLine(text, line);
+    }
+    core.CloseFile(std::move(stream));
+    // Text longer than the scene was made for gets a scene sized to it.
+    mScene->Reserve(mScene->NumSprites() + static_cast<std::int32_t>(text.NumFragments()));
+    text.End(mTextYSize);
+}
+
+void CInstructionsController::WriteLine(Text::CText& aText, const std::string& aLine)
+{
+    // Gap lines write a space so that their height follows the gap's font size.
+    if (aLine == "-" || aLine == "--")
+    {
+        aText.SetFont(*mFont, aLine == "-" ? SmallGapSize : mGameInfo.MenuFontSize() + LargeGapExtra);
+        aText.Write(" \n");
+        aText.SetFont(*mFont, mGameInfo.MenuFontSize());
+        return;
+    }
+    aText.Write(aLine + "\n");
+}
+
+void CInstructionsController::Scroll(std::int32_t aDelta)
+{
+    const std::int32_t lastScrollPos = mTextYSize - VisibleYSize;
+    if (aDelta < 0)
+    {
+        aDelta = std::max(aDelta, -mScrollPos);
+    }
+    else
+    {
+        if (mScrollPos >= lastScrollPos)
+        {
+            return;
+        }
+        aDelta = std::min(aDelta, lastScrollPos - mScrollPos);
+    }
+    mScrollPos += aDelta;
+    for (std::int32_t id = 0; id < mScene->NumSprites(); ++id)
+    {
+        if (static_cast<std::uint32_t>(id) != mTitleSprite)
+        {
+            mScene->MoveSprite(static_cast<std::uint32_t>(id), 0, -aDelta);
+        }
+    }
+    mKestrel.Core().Redraw();
+}
+
+} // namespace Game

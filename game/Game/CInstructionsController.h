@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Kestrel/EKey.h"
+#include "game/Game/CGameInfo.h"
+#include "game/Render/CScene.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Kestrel
+{
+class IFont;
+class IKestrel;
+class ITexture;
+} // namespace Kestrel
+
+namespace Text
+{
+class CText;
+}
+
+namespace Game
+{
+
+class IUIEvents;
+
+// The scrolling page of "Instructions.txt" over the title picture. It is built on
+// its first display and keeps its scroll position for the rest of the run.
+class CInstructionsController
+{
+public:
+    static constexpr std::int32_t ScrollStep = 200;
+    static constexpr std::int32_t VisibleYSize = 576 - 60; // the band the text scrolls through
+
+    CInstructionsController(Kestrel::IKestrel& aKestrel, IUIEvents& aUIEvents, const CGameInfo& aGameInfo);
+
+    void Render();
+    // Up and Down scroll; Enter and Escape return to the menu.
+    void OnKeyDown(Kestrel::EKey aKey);
+
+private:
+    void Initialise();
+    void WriteLine(Text::CText& aText, const std::string& aLine);
+    void Scroll(std::int32_t aDelta);
+
+    Kestrel::IKestrel& mKestrel;
+    IUIEvents& mUIEvents;
+    const CGameInfo& mGameInfo;
+    bool mInitialised = false;
+    Kestrel::ITexture* mTitleImage = nullptr;  // "Title.png", a texture of its own
+    Kestrel::IFont* mFont = nullptr;           // the menu font
+    std::unique_ptr<Render::CScene> mScene;
+    std::uint32_t mTitleSprite = 0;
+    std::int32_t mScrollPos = 0;               // how far the text has moved up, in pixels
+    std::int32_t mTextYSize = 0;               // height of the laid-out text in pixels
+};
+
+} // namespace Game

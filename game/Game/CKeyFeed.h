@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Game/IKeyConsumer.h"
+#include "qbasic/EKey.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Kestrel
+{
+class ITimer;
+}
+
+namespace Game
+{
+
+// Paces the keys of the game state: a key is delivered at once unless another was
+// delivered less than 80 ms ago, in which case it waits in a short queue; a held
+// key repeats at the program's chosen rate. The operating system's own auto-repeat
+// is ignored, so the program sees the same pace on every machine.
+class CKeyFeed
+{
+public:
+    static constexpr std::size_t MaxQueuedKeys = 6;
+    static constexpr std::int32_t KeySpacing = 80;
+    static constexpr std::int32_t DefaultRepeatDelay = 90;
+
+    // The two timers must call KeyMinTimer and KeyRepeatTimer on their ticks.
+    CKeyFeed(IKeyConsumer& aConsumer, Kestrel::ITimer& aKeyMinTimer, Kestrel::ITimer& aKeyRepeatTimer);
+
+    // A press of a program key while the program waits for one.
+    void KeyDown(QBasic::EKey aKey);
+    // A release of any key; aKey is absent for keys the program cannot read.
+    void KeyUp(std::optional<QBasic::EKey> aKey);
+    // The program's QB.KEYRATE: the repeat period in milliseconds.
+    void KeyRate(std::int32_t aRate);
+    // The program's QB.KEYSTOP: forget the held key and the queue, and swallow
+    // presses until the next release, so a held key cannot run on into what the
+    // program shows next.
+    void KeyStop();
+
+    void KeyMinTimer();
+    void KeyRepeatTimer();
+
+    std::int32_t RepeatDelay() const { return mKeyRepeatDelay; }
+
+private:
+    // Hands the key over; false when the program no longer waits afterwards, in
+    // which case both timers have been stopped.
+    bool Deliver(QBasic::EKey aKey);
+    void RestartRepeat();
+    void StopTimers();
+
+    IKeyConsumer& mConsumer;
+    std::optional<QBasic::EKey> mCurrentKey;   // the program key whose key is held down now
+    std::vector<QBasic::EKey> mKeyQueue;       // keys pressed while the spacing timer runs
+    Kestrel::ITimer& mKeyMinTimer;             // minimum spacing between delivered keys
+    std::int32_t mKeyRepeatDelay = DefaultRepeatDelay;
+    Kestrel::ITimer& mKeyRepeatTimer;          // repeats mCurrentKey while it is held
+    bool mKeyKillSwitch = false;               // set by KeyStop while a key was held
+};
+
+} // namespace Game

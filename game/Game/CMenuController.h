@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Kestrel/EKey.h"
+#include "game/Game/CGameInfo.h"
+#include "game/Game/CMenuModel.h"
+#include "game/Render/CScene.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Kestrel
+{
+class IFont;
+class IKestrel;
+class ITexture;
+} // namespace Kestrel
+
+namespace Game
+{
+
+class IUIEvents;
+
+// The title menu: the title picture and text, a main page (Resume while a game
+// runs, New Game, Load Game, Instructions, Quit) and a load page (Back and the
+// four save slots), driven by Up, Down and Enter.
+class CMenuController
+{
+public:
+    static constexpr std::int32_t LinePitch = 50;  // the cursor's step from line to line
+    static constexpr std::int32_t LineSpacing = 23; // added to the menu font's line height
+
+    CMenuController(Kestrel::IKestrel& aKestrel, IUIEvents& aUIEvents, const CGameInfo& aGameInfo);
+
+    // Loads the pictures and fonts and builds the sprites that every page shows.
+    void Initialise();
+    // Main page with its first line chosen; "Resume" is offered when aHasResume.
+    void Reset(bool aHasResume);
+    void Render();
+    void OnKeyDown(Kestrel::EKey aKey);
+
+private:
+    void UpdateMenuText();
+    void UpdateCursor();
+    void MenuItem();
+    void ChangeMenu(CMenuModel::EPage aMenu);
+    CMenuModel::SlotDates FindSaves();
+
+    Kestrel::IKestrel& mKestrel;
+    IUIEvents& mUIEvents;
+    const CGameInfo& mGameInfo;
+    CMenuModel mModel;                          // page, chosen line and slots
+    Kestrel::ITexture* mTitleImage = nullptr;   // "Title.png"
+    Kestrel::ITexture* mCursorImage = nullptr;  // "Menu cursor.png"
+    Kestrel::IFont* mFont = nullptr;            // the menu font
+    std::unique_ptr<Render::CScene> mScene;
+    std::uint32_t mTitleSprite = 0;
+    std::uint32_t mCursorSprite = 0;
+    std::int32_t mNumStaticSprites = 0;         // title picture, cursor and title text
+};
+
+} // namespace Game

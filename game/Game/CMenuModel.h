@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game
+{
+
+// The title menu without its pictures: which page is shown, which line is chosen,
+// what the lines say and what Enter on a line asks for.
+class CMenuModel
+{
+public:
+    static constexpr std::int32_t NumSlots = 4;
+
+    enum class EPage : std::int32_t
+    {
+        Main = 0,
+        Load = 1,
+    };
+
+    enum class EAction : std::int32_t
+    {
+        Nothing,
+        Resume,
+        NewGame,
+        ShowLoadPage,
+        Instructions,
+        Quit,
+        ShowMainPage,
+        LoadGame,
+    };
+
+    struct SChoice
+    {
+        EAction mAction = EAction::Nothing;
+        std::int32_t mSlot = -1; // the save slot, for LoadGame only
+    };
+
+    // One entry per save slot: the display date of its file, or none without a file.
+    using SlotDates = std::array<std::optional<std::string>, NumSlots>;
+
+    // The name of the save file of slot aSlot ("save2.sav" for slot 2).
+    static std::string SaveFileName(std::int32_t aSlot);
+
+    // Main page, first line; the main page starts with "Resume" when aHasResume.
+    void Reset(bool aHasResume);
+    // Shows aPage with its first line chosen; "Resume" stays as it was.
+    void ChangePage(EPage aPage);
+    // The slots as found in the local directory, for the load page's lines.
+    void SetSlotDates(const SlotDates& aSlotDates);
+
+    // Move the chosen line; false at the first or last line (no wrap-around).
+    bool Up();
+    bool Down();
+
+    SChoice Choice() const;
+
+    EPage Page() const { return mMenu; }
+    std::int32_t Line() const { return mMenuY; }
+    std::int32_t NumItems() const;
+    std::vector<std::string> Lines() const;
+
+private:
+    EPage mMenu = EPage::Main;   // current page
+    std::int32_t mMenuY = 0;     // chosen line of the current page, 0 = top
+    bool mHasResume = false;     // the main page starts with "Resume"
+    SlotDates mSlotDates;        // the slots as found when the load page was last built
+};
+
+} // namespace Game

@@ -1,0 +1,95 @@
+#include "game/Game/CMenuModel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Game::CMenuModel;
+using Lines = std::vector<std::string>;
+
+TEST(MenuModelTest, MainPageOffersResumeOnlyWhileAGameRuns)
+{
+    CMenuModel menu;
+    menu.Reset(false);
+    EXPECT_EQ(menu.Lines(), (Lines{"New Game", "Load Game", "Instructions", "Quit"}));
+    menu.Reset(true);
+    EXPECT_EQ(menu.Lines(), (Lines{"Resume", "New Game", "Load Game", "Instructions", "Quit"}));
+}
+
+TEST(MenuModelTest, EnterOnEachMainLineAsksForItsItem)
+{
+    using A = CMenuModel::EAction;
+    for (bool hasResume : {false, true})
+    {
+        CMenuModel menu;
+        menu.Reset(hasResume);
+        std::vector<A> actions{menu.Choice().mAction};
+        while (menu.Down())
+        {
+            actions.push_back(menu.Choice().mAction);
+        }
+        std::vector<A> expected{A::NewGame, A::ShowLoadPage, A::Instructions, A::Quit};
+        if (hasResume)
+        {
+            expected.insert(expected.begin(), A::Resume);
+        }
+        EXPECT_EQ(actions, expected) << "with Resume: " << hasResume;
+    }
+}
+
+TEST(MenuModelTest, CursorStopsAtTheFirstAndLastLines)
+{
+    CMenuModel menu;
+    menu.Reset(false);
+    EXPECT_FALSE(menu.Up());
+    EXPECT_EQ(menu.Line(), 0);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(menu.Down());
+    }
+    EXPECT_FALSE(menu.Down());
+    EXPECT_EQ(menu.Line(), 3);
+    EXPECT_TRUE(menu.Up());
+    EXPECT_EQ(menu.Line(), 2);
+}
+
+TEST(MenuModelTest, LoadPageListsTheSlotsWithTheirDatesAndLoadsOnlyFilledOnes)
+{
+    CMenuModel menu;
+    menu.Reset(true);
+    menu.ChangePage(CMenuModel::EPage::Load);
+    menu.SetSlotDates({std::nullopt, std::nullopt, "Sunday, 13 December 2026 19:41", std::nullopt});
+    EXPECT_EQ(menu.NumItems(), 5);
+    EXPECT_EQ(menu.Lines(), (Lines{"Back", "-", "-", "Slot 2 - Sunday, 13 December 2026 19:41", "-"}));
+
+    EXPECT_EQ(menu.Choice().mAction, CMenuModel::EAction::ShowMainPage);
+    menu.Down();
+    EXPECT_EQ(menu.Choice().mAction, CMenuModel::EAction::Nothing); // an empty slot
+    menu.Down();
+    menu.Down();
+    const CMenuModel::SChoice choice = menu.Choice();
+    EXPECT_EQ(choice.mAction, CMenuModel::EAction::LoadGame);
+    EXPECT_EQ(choice.mSlot, 2);
+}
+
+TEST(MenuModelTest, ChangingPageChoosesTheFirstLineAndKeepsResume)
+{
+    CMenuModel menu;
+    menu.Reset(true);
+    menu.Down();
+    menu.Down();
+    menu.ChangePage(CMenuModel::EPage::Load);
+    EXPECT_EQ(menu.Line(), 0);
+    menu.ChangePage(CMenuModel::EPage::Main);
+    EXPECT_EQ(menu.Line(), 0);
+    EXPECT_EQ(menu.Lines().front(), "Resume");
+}
+
+TEST(MenuModelTest, SaveFilesAreNamedBySlot)
+{
+    EXPECT_EQ(CMenuModel::SaveFileName(0), "save0.sav");
+    EXPECT_EQ(CMenuModel::SaveFileName(3), "save3.sav");
+}
+
+} // namespace
