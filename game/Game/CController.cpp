@@ -2,6 +2,7 @@
 
 #include "engine/Kestrel/ICoreModule.h"
 #include "engine/Kestrel/IKestrel.h"
+#include "game/Game/ReadDataFile.h"
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
@@ -19,15 +20,6 @@ constexpr std::int32_t DisplayXSize = 960;
 constexpr std::int32_t DisplayYSize = 576;
 constexpr const char* LocalDirectoryName = "Brindlemoor";
 constexpr const char* NewGameCommandLine = "-newgame";
-
-std::string ReadAll(Util::IByteStream& aStream)
-{
-    std::string text(static_cast<std::size_t>(aStream.Size()), '\0');
-    const std::size_t read =
-        aStream.Read(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
-    text.resize(read);
-    return text;
-}
 
 } // namespace
 
@@ -233,11 +225,7 @@ void CController::Step()
 
 void CController::LoadGameInfo()
 {
-    Kestrel::ICoreModule& core = mKestrel->Core();
-    auto stream = core.OpenDataFile("GameInfo.json");
-    const std::string text = ReadAll(*stream);
-    core.CloseFile(std::move(stream));
-    mGameInfo = CGameInfo::FromJson(text);
+    mGameInfo = CGameInfo::FromJson(ReadDataFile(mKestrel->Core(), "GameInfo.json"));
 }
 
 void CController::LoadProgram()

@@ -5,10 +5,11 @@
 #include "engine/Kestrel/IKestrel.h"
 #include "engine/Kestrel/ITextureModule.h"
 #include "game/Game/IUIEvents.h"
+#include "game/Game/ReadDataFile.h"
+#include "game/Game/SplitLines.h"
 #include "game/Render/CDisplay.h"
 #include "game/Render/TextureSampling.h"
 #include "game/Text/CText.h"
-#include "util/TextLines.h"
 
 namespace Game
 {
@@ -71,13 +72,10 @@ void CInstructionsController::Initialise()
     Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize, 140, 30,
                      680, 0.0f, 2, 0.0f);
     text.SetFont(*mFont, mGameInfo.MenuFontSize());
-    Kestrel::ICoreModule& core = mKestrel.Core();
-    auto stream = core.OpenDataFile("Instructions.txt");
-    for (const std::string& line : Util::ReadLines(*stream))
+    for (const std::string& line : SplitLines(ReadDataFile(mKestrel.Core(), "Instructions.txt")))
     {
         WriteLine(text, line);
     }
-    core.CloseFile(std::move(stream));
     // Text longer than the scene was made for gets a scene sized to it.
     mScene->Reserve(mScene->NumSprites() + static_cast<std::int32_t>(text.NumFragments()));
     text.End(mTextYSize);
