@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <limits>
+#include <random>
 
 namespace QBasic::Interpreter
 {
@@ -91,9 +93,7 @@ bool Store(std::optional<CValue>&& aValue, CValue& aResult)
 
 } // namespace
 
-CEvaluator::CEvaluator(IEvaluatorState& aEvaluatorState) : mEvaluatorState(aEvaluatorState)
-{
-}
+CEvaluator::CEvaluator(IEvaluatorState& aEvaluatorState) : mEvaluatorState(aEvaluatorState) {}
 
 void CEvaluator::SeedRandom(std::uint32_t aSeed)
 {
@@ -303,7 +303,8 @@ std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CVal
     case EBinaryOperator::Multiply:
         return Fail("Unable to convert multiply result to specified type.");
     default:
-        return Fail(division ? "Unable to convert divide result to specified type." : "Binary operator failed.");
+        return Fail(division ? "Unable to convert divide result to specified type."
+                             : "Binary operator failed.");
     }
 }
 
@@ -346,7 +347,8 @@ std::optional<CValue> CEvaluator::Bitwise(const CValue& aOperand0, const CValue&
     return aResultType == EPrimitiveType::Integer ? CheckInteger(result) : CheckLong(result);
 }
 
-std::optional<CValue> CEvaluator::CompareEquality(const CValue& aOperand0, const CValue& aOperand1, bool aEqual)
+std::optional<CValue> CEvaluator::CompareEquality(const CValue& aOperand0, const CValue& aOperand1,
+                                                  bool aEqual)
 {
     const EPrimitiveType type0 = aOperand0.Type();
     const EPrimitiveType type1 = aOperand1.Type();
@@ -414,7 +416,8 @@ std::optional<CValue> CEvaluator::UnaryOperator(EUnaryOperator aOperator, const 
             return CheckInteger(-static_cast<std::int64_t>(aOperand.IntegralValue()));
         case EPrimitiveType::Long:
             // Two's complement negation: the most negative LONG stays itself.
-            return CValue::Long(static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(aOperand.IntegralValue())));
+            return CValue::Long(
+                static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(aOperand.IntegralValue())));
         case EPrimitiveType::Single:
             return CValue::Single(-aOperand.SingleValue());
         default:
@@ -443,7 +446,8 @@ std::optional<std::int32_t> CEvaluator::IntegralArgument(const CValue& aValue)
     return value->IntegralValue();
 }
 
-bool CEvaluator::BuiltinFunction(EBuiltinFunction aFunction, std::span<const CValue> aArguments, CValue& aResult)
+bool CEvaluator::BuiltinFunction(EBuiltinFunction aFunction, std::span<const CValue> aArguments,
+                                 CValue& aResult)
 {
     const auto argument = [aArguments](std::size_t aIndex) -> const CValue&
     {
@@ -593,7 +597,8 @@ bool CEvaluator::FunctionLTrim(const CValue& aString, CValue& aResult)
 {
     const CByteString& text = aString.StringValue();
     const std::size_t first = text.find_first_not_of(Space);
-    aResult = first == 0 ? aString : CValue::String(first == CByteString::npos ? CByteString() : text.substr(first));
+    aResult = first == 0 ? aString
+                         : CValue::String(first == CByteString::npos ? CByteString() : text.substr(first));
     return true;
 }
 
@@ -606,7 +611,8 @@ bool CEvaluator::FunctionRTrim(const CValue& aString, CValue& aResult)
     return true;
 }
 
-bool CEvaluator::FunctionMid(const CValue& aString, const CValue& aStart, const CValue& aLength, CValue& aResult)
+bool CEvaluator::FunctionMid(const CValue& aString, const CValue& aStart, const CValue& aLength,
+                             CValue& aResult)
 {
     const std::optional<std::int32_t> start = IntegralArgument(aStart);
     const std::optional<std::int32_t> length = IntegralArgument(aLength);
@@ -621,7 +627,8 @@ bool CEvaluator::FunctionMid(const CValue& aString, const CValue& aStart, const 
         Fail("Invalid substring range.");
         return false;
     }
-    aResult = CValue::String(text.substr(static_cast<std::size_t>(*start - 1), static_cast<std::size_t>(*length)));
+    aResult =
+        CValue::String(text.substr(static_cast<std::size_t>(*start - 1), static_cast<std::size_t>(*length)));
     return true;
 }
 

@@ -6,10 +6,8 @@
 #include "qbasic/Program/Expressions/EBuiltinFunction.h"
 #include "qbasic/Program/Expressions/EUnaryOperator.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <span>
 
 namespace QBasic::Interpreter
@@ -22,7 +20,7 @@ namespace QBasic::Interpreter
 // and the parser's constant folder.
 class CEvaluator final
 {
-public:
+  public:
     using CValue = Program::CValue;
     using EBinaryOperator = Program::EBinaryOperator;
     using EBuiltinFunction = Program::EBuiltinFunction;
@@ -44,19 +42,20 @@ public:
     // Reseeds the process-wide generator behind RND, for runs that must repeat.
     static void SeedRandom(std::uint32_t aSeed);
 
-private:
+  private:
     std::optional<CValue> CheckInteger(std::int64_t aValue);
     std::optional<CValue> CheckLong(std::int64_t aValue);
     std::optional<CValue> ConvertToInteger(const CValue& aValue);
     std::optional<CValue> ConvertToLong(const CValue& aValue);
     std::optional<CValue> ConvertToSingle(const CValue& aValue);
 
-    std::optional<CValue> Arithmetic(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
-                                     EPrimitiveType aResultType);
+    std::optional<CValue> Arithmetic(const CValue& aOperand0, const CValue& aOperand1,
+                                     EBinaryOperator aOperator, EPrimitiveType aResultType);
     std::optional<CValue> Bitwise(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
                                   EPrimitiveType aResultType);
     std::optional<CValue> CompareEquality(const CValue& aOperand0, const CValue& aOperand1, bool aEqual);
-    std::optional<CValue> CompareOrder(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator);
+    std::optional<CValue> CompareOrder(const CValue& aOperand0, const CValue& aOperand1,
+                                       EBinaryOperator aOperator);
     std::optional<CValue> Fail(const char* aMessage);
 
     // An integral argument of a built-in: INTEGER and LONG as they are, a SINGLE rounded.

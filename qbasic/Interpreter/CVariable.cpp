@@ -44,26 +44,31 @@ bool FitsSlotIndex(std::int64_t aSlotCount)
 
 CVariable::CVariable(const Program::CVariableInfo& aInfo) : mInfo(&aInfo)
 {
-    const CType& type = *aInfo.Type();
-    if (type.Type() == EType::ArrayReference)
+    for (const std::int32_t size : aInfo.InitialDimensions())
+    {
+        Util::Require(size >= 1, "every dimension has at least one element");
+    }
+    if (!IsArrayReference())
+    {
+        const CType& elementType = ElementType();
+        mTypeSize = elementType.Type() == EType::Record ? elementType.RecordSize() : 1;
+    }
+    Reset();
+}
+
+void CVariable::Reset()
+{
+    if (IsArrayReference())
     {
         // Filled when the parameter is bound to the caller's array.
-        mValues.emplace_back();
+        mValues.assign(1, CValue());
         return;
     }
-    if (type.Type() == EType::Array)
-    {
-        const auto& dimensions = aInfo.InitialDimensions();
-        mDimensions.assign(dimensions.begin(), dimensions.end());
-        for (const std::int32_t size : mDimensions)
-        {
-            Util::Require(size >= 1, "every dimension has at least one element");
-        }
-    }
-    const CType& elementType = ElementType();
-    mTypeSize = elementType.Type() == EType::Record ? elementType.RecordSize() : 1;
+    const auto& dimensions = mInfo->InitialDimensions();
+    mDimensions.assign(dimensions.begin(), dimensions.end());
     const std::int64_t elementCount = ElementCount();
     Util::Require(FitsSlotIndex(elementCount * mTypeSize), "the variable's slots can be indexed");
+    mValues.clear();
     mValues.reserve(static_cast<std::size_t>(elementCount * mTypeSize));
     AppendInitialElements(mValues, elementCount);
 }
@@ -89,7 +94,8 @@ void CVariable::AppendInitialElements(std::vector<CValue>& aValues, std::int64_t
     const CType& elementType = ElementType();
     if (elementType.Type() != EType::Record)
     {
-        aValues.insert(aValues.end(), static_cast<std::size_t>(aCount), InitialValue(elementType.PrimitiveType()));
+        aValues.insert(aValues.end(), static_cast<std::size_t>(aCount),
+                       InitialValue(elementType.PrimitiveType()));
         return;
     }
     const std::size_t first = aValues.size();

@@ -14,6 +14,14 @@ CVariableCollection::CVariableCollection(const Program::CVariableTable& aTable) 
     }
 }
 
+void CVariableCollection::Reset()
+{
+    for (CVariable& variable : mVariables)
+    {
+        variable.Reset();
+    }
+}
+
 CVariable& CVariableCollection::Variable(std::int32_t aSlot)
 {
     Util::Require(aSlot >= 0 && aSlot < Size(), "a declared variable's slot");

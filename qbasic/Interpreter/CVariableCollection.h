@@ -15,9 +15,12 @@ namespace QBasic::Interpreter
 // the host (variable dumps, tests) and costs one hash.
 class CVariableCollection final
 {
-public:
+  public:
     // The table is the procedure's (or program's) and outlives the collection.
     explicit CVariableCollection(const Program::CVariableTable& aTable);
+
+    // Every variable back to its initial values, reusing the storage (see CVariable::Reset).
+    void Reset();
 
     const Program::CVariableTable& Table() const { return *mTable; }
     std::int32_t Size() const { return static_cast<std::int32_t>(mVariables.size()); }
@@ -27,7 +30,7 @@ public:
     // Requires a declared identifier.
     CVariable& Variable(const Program::CIdentifier& aIdentifier);
 
-private:
+  private:
     const Program::CVariableTable* mTable;
     std::vector<CVariable> mVariables;
 };

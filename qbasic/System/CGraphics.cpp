@@ -58,8 +58,8 @@ bool CGraphics::SetCurrentColourElement(std::int32_t aValue)
     return true;
 }
 
-bool CGraphics::Line(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1, std::int32_t aColour,
-                     Program::ELineType aType)
+bool CGraphics::Line(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1,
+                     std::int32_t aColour, Program::ELineType aType)
 {
     if (aColour < 0 || aColour > MaxLineColour)
     {

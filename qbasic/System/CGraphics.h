@@ -17,7 +17,7 @@ namespace QBasic::System
 // OUT &H3C9 give its red, green and blue). The host reads the screen in place.
 class CGraphics final : public IGraphics
 {
-public:
+  public:
     static constexpr std::int32_t XSize = 320;
     static constexpr std::int32_t YSize = 192;
 
@@ -34,8 +34,9 @@ public:
     bool Put(std::int32_t aX, std::int32_t aY, const Program::CReference& aImage,
              Program::EPutOperation aOperation) override;
 
-private:
-    bool DrawLine(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1, std::uint8_t aColour);
+  private:
+    bool DrawLine(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1,
+                  std::uint8_t aColour);
     bool DrawRectangle(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1,
                        std::uint8_t aColour);
     bool DrawFilledRectangle(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1,

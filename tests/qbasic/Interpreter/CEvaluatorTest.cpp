@@ -65,7 +65,7 @@ std::string Describe(const CValue& aValue)
 
 class CEvaluatorTest : public ::testing::Test
 {
-protected:
+  protected:
     std::string Outcome(const std::optional<CValue>& aResult)
     {
         if (aResult)
@@ -160,7 +160,8 @@ TEST_F(CEvaluatorTest, BinaryOperatorsComputeInTheirResultType)
         {I(5), Divide, I(0), single, "Division by 0."},
         {S(2.6f), IntegerDivide, I(2), integer, "1%"}, // operands are rounded first: 3 \ 2
         {I(1), Add, I(1), EPrimitiveType::String, "Unable to convert add result to specified type."},
-        {I(1), Multiply, I(1), EPrimitiveType::String, "Unable to convert multiply result to specified type."},
+        {I(1), Multiply, I(1), EPrimitiveType::String,
+         "Unable to convert multiply result to specified type."},
         {I(1), Divide, I(1), EPrimitiveType::String, "Unable to convert divide result to specified type."},
         {I(1), Subtract, I(1), EPrimitiveType::String, "Binary operator failed."},
         {Text("a"), Add, I(1), integer, "Unable to convert value to integer."},
@@ -253,7 +254,8 @@ TEST_F(CEvaluatorTest, UnaryOperators)
     };
     for (const SCase& testCase : cases)
     {
-        EXPECT_EQ(Outcome(mEvaluator.UnaryOperator(testCase.mOperator, testCase.mOperand)), testCase.mExpected)
+        EXPECT_EQ(Outcome(mEvaluator.UnaryOperator(testCase.mOperator, testCase.mOperand)),
+                  testCase.mExpected)
             << static_cast<int>(testCase.mOperator) << " " << Describe(testCase.mOperand);
     }
 }
@@ -391,7 +393,8 @@ TEST_F(CEvaluatorTest, CommandAndVarSegPassThrough)
     const Program::CName name(Program::CIdentifier("image"), false, 0);
     const Program::CReference reference(name, 0, {}, 0, *Program::CType::Primitive(EPrimitiveType::Integer));
     CValue result;
-    ASSERT_TRUE(mEvaluator.BuiltinFunction(EBuiltinFunction::VarSeg, {{CValue::Reference(reference)}}, result));
+    ASSERT_TRUE(
+        mEvaluator.BuiltinFunction(EBuiltinFunction::VarSeg, {{CValue::Reference(reference)}}, result));
     EXPECT_EQ(&result.Reference().Name(), &name);
 }
 

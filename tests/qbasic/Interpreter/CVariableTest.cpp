@@ -72,8 +72,7 @@ TEST(CVariableTest, NewVariablesHoldTheInitialValueOfEachSlot)
 {
     const CTypePtr inner =
         CType::Record("Inner", 2, {Primitive(EPrimitiveType::Single), Primitive(EPrimitiveType::String)});
-    const CVariableInfo info(
-        CType::Record("Outer", 3, {Primitive(EPrimitiveType::Long), inner}), {});
+    const CVariableInfo info(CType::Record("Outer", 3, {Primitive(EPrimitiveType::Long), inner}), {});
     const CVariable record(info);
     ASSERT_EQ(record.Values().size(), 3u);
     EXPECT_EQ(record.Values()[0].Type(), EPrimitiveType::Long);
@@ -118,14 +117,12 @@ TEST(CVariableTest, SlotsOutsideTheVariableAreRefused)
         std::int32_t mRecordOffset;
     };
     const std::vector<SCase> cases{
-        {&array, {2, 0}, 0},  // subscript equals the dimension's size
-        {&array, {0, -1}, 0}, // negative subscript
-        {&array, {1}, 0},     // too few subscripts
-        {&array, {1, 1, 1}, 0},
-        {&array, {1, 1}, 1},  // record offset in a primitive element
-        {&record, {}, 3},     // leaf past the record
-        {&record, {}, -1},
-        {&record, {0}, 0},    // subscript on a record
+        {&array, {2, 0}, 0},                         // subscript equals the dimension's size
+        {&array, {0, -1}, 0},                        // negative subscript
+        {&array, {1}, 0},                            // too few subscripts
+        {&array, {1, 1, 1}, 0}, {&array, {1, 1}, 1}, // record offset in a primitive element
+        {&record, {}, 3},                            // leaf past the record
+        {&record, {}, -1},      {&record, {0}, 0},   // subscript on a record
         {&scalar, {0}, 0},
     };
     for (const SCase& testCase : cases)
@@ -167,6 +164,36 @@ TEST(CVariableTest, ResizeKeepsEachElementUnderItsSubscripts)
     }
     ASSERT_TRUE(array.ResizeArray(std::vector{3, 2}));
     EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{1, 11, 0, 2, 12, 0}));
+}
+
+TEST(CVariableTest, ResetRestoresTheInitialStateInTheSameStorage)
+{
+    const CVariableInfo scalarInfo(Primitive(EPrimitiveType::String), {});
+    CVariable scalar(scalarInfo);
+    const CValue* storage = scalar.Values().data();
+    ASSERT_TRUE(scalar.Set({}, 0, CValue::String("text")));
+    scalar.Reset();
+    EXPECT_EQ(scalar.Values()[0].StringValue(), "");
+    EXPECT_EQ(scalar.Values().data(), storage);
+
+    const CVariableInfo arrayInfo = ArrayInfo(PairRecord(), {2});
+    CVariable array(arrayInfo);
+    ASSERT_TRUE(array.Set(std::vector{1}, 2, CValue::Long(9)));
+    ASSERT_TRUE(array.ResizeArray(std::vector{5}));
+    array.Reset();
+    EXPECT_EQ(array.Dimensions().size(), 1u);
+    EXPECT_EQ(array.Dimensions()[0], 2);
+    EXPECT_EQ(Integers(array), (std::vector<std::int32_t>(6, 0)));
+    EXPECT_EQ(array.Values()[5].Type(), EPrimitiveType::Long);
+
+    const CVariableInfo parameterInfo(CType::ArrayReference(Primitive(EPrimitiveType::Integer)), {});
+    CVariable parameter(parameterInfo);
+    const Program::CName name(Program::CIdentifier("a"), false, 0);
+    ASSERT_TRUE(parameter.Set(
+        {}, 0,
+        CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *Primitive(EPrimitiveType::Integer)))));
+    parameter.Reset();
+    EXPECT_TRUE(parameter.Values()[0].IsNull());
 }
 
 TEST(CVariableTest, ParameterSlotsLeadToTheirArgument)
@@ -252,7 +279,8 @@ TEST(CVariableTest, StringsTakePartOnlyAsTheStartSlot)
     EXPECT_EQ(Read(text, 0, 2), "abcd");
 
     const CVariableInfo recordInfo(
-        CType::Record("Named", 2, {Primitive(EPrimitiveType::Integer), Primitive(EPrimitiveType::String)}), {});
+        CType::Record("Named", 2, {Primitive(EPrimitiveType::Integer), Primitive(EPrimitiveType::String)}),
+        {});
     CVariable record(recordInfo);
     EXPECT_FALSE(record.WriteData(0, Bytes({1, 0, 2, 0})));
     EXPECT_FALSE(Read(record, 0, 4).has_value());

@@ -21,7 +21,7 @@ using Program::EPutOperation;
 
 class CRecordingPalette final : public IGraphicsExternal
 {
-public:
+  public:
     void SetColour(std::int32_t aIndex, std::int32_t aR, std::int32_t aG, std::int32_t aB) override
     {
         mColours.emplace_back(aIndex, aR, aG, aB);
@@ -55,14 +55,17 @@ CScreen ScreenWith(std::uint8_t aColour, const std::vector<SRectangle>& aRectang
 
 class CGraphicsTest : public ::testing::Test
 {
-protected:
+  protected:
     CScreen Screen() const
     {
         CScreen screen;
         std::copy_n(mGraphics.ScreenData(), screen.size(), screen.begin());
         return screen;
     }
-    std::uint8_t Pixel(std::int32_t aX, std::int32_t aY) const { return mGraphics.ScreenData()[aY * 320 + aX]; }
+    std::uint8_t Pixel(std::int32_t aX, std::int32_t aY) const
+    {
+        return mGraphics.ScreenData()[aY * 320 + aX];
+    }
 
     CRecordingPalette mPalette;
     FakeInterpreterState mState;
@@ -102,7 +105,14 @@ TEST_F(CGraphicsTest, LinesBoxesAndFilledBoxes)
         {0, 0, 1, 0, 254, Line, "", {{0, 0, 1, 0}}},
         {10, 10, 12, 11, 15, Box, "", {{10, 10, 12, 11}}},
         {10, 10, 10, 20, 15, Box, "", {{10, 10, 10, 20}}},
-        {14, 14, 10, 10, 15, Box, "", {{10, 10, 14, 10}, {10, 14, 14, 14}, {10, 11, 10, 13}, {14, 11, 14, 13}}},
+        {14,
+         14,
+         10,
+         10,
+         15,
+         Box,
+         "",
+         {{10, 10, 14, 10}, {10, 14, 14, 14}, {10, 11, 10, 13}, {14, 11, 14, 13}}},
         {10, 12, 14, 12, 15, Box, "", {{10, 12, 14, 12}}},
         // Each edge is drawn in turn: the top fits, the bottom does not.
         {10, 185, 20, 195, 15, Box, coordinates, {{10, 185, 20, 185}}},
@@ -115,19 +125,20 @@ TEST_F(CGraphicsTest, LinesBoxesAndFilledBoxes)
     {
         CGraphics graphics(mPalette, mState);
         mState.mErrors.clear();
-        const bool drawn = graphics.Line(testCase.mX0, testCase.mY0, testCase.mX1, testCase.mY1, testCase.mColour,
-                                         testCase.mType);
-        const std::string scope = "LINE (" + std::to_string(testCase.mX0) + ", " + std::to_string(testCase.mY0) +
-                                  ")-(" + std::to_string(testCase.mX1) + ", " + std::to_string(testCase.mY1) +
-                                  "), " + std::to_string(testCase.mColour) + " type " +
-                                  std::to_string(static_cast<int>(testCase.mType));
+        const bool drawn = graphics.Line(testCase.mX0, testCase.mY0, testCase.mX1, testCase.mY1,
+                                         testCase.mColour, testCase.mType);
+        const std::string scope = "LINE (" + std::to_string(testCase.mX0) + ", " +
+                                  std::to_string(testCase.mY0) + ")-(" + std::to_string(testCase.mX1) + ", " +
+                                  std::to_string(testCase.mY1) + "), " + std::to_string(testCase.mColour) +
+                                  " type " + std::to_string(static_cast<int>(testCase.mType));
         EXPECT_EQ(drawn, testCase.mError.empty()) << scope;
         EXPECT_EQ(mState.mErrors, testCase.mError.empty() ? std::vector<std::string>{}
-                                                           : std::vector<std::string>{testCase.mError})
+                                                          : std::vector<std::string>{testCase.mError})
             << scope;
         CScreen screen;
         std::copy_n(graphics.ScreenData(), screen.size(), screen.begin());
-        EXPECT_EQ(screen, ScreenWith(static_cast<std::uint8_t>(testCase.mColour), testCase.mPainted)) << scope;
+        EXPECT_EQ(screen, ScreenWith(static_cast<std::uint8_t>(testCase.mColour), testCase.mPainted))
+            << scope;
     }
 }
 
@@ -166,7 +177,7 @@ TEST_F(CGraphicsTest, PaletteWritesPastTheLastEntryWrapToTheFirst)
 // Images as a program keeps them: an INTEGER array holding the header and the pixel bytes.
 class CGraphicsPutTest : public CGraphicsTest
 {
-protected:
+  protected:
     // Stores width in bits, height and the pixels from element aStart of the array on.
     void StoreImage(std::int32_t aStart, std::int32_t aWidthInBits, std::int32_t aHeight,
                     const std::vector<std::uint8_t>& aPixels)
@@ -179,7 +190,8 @@ protected:
     Program::CReference ImageAt(std::int32_t aElement) const
     {
         const std::array<std::int32_t, 1> subscripts{aElement};
-        return Program::CReference(mName, 0, subscripts, 0, *Program::CType::Primitive(EPrimitiveType::Integer));
+        return Program::CReference(mName, 0, subscripts, 0,
+                                   *Program::CType::Primitive(EPrimitiveType::Integer));
     }
     void SetUp() override { mState.mVariable = &mImage; }
 
@@ -193,8 +205,10 @@ TEST_F(CGraphicsPutTest, PSetCopiesTheImageRowByRow)
 {
     StoreImage(0, 3 * 8, 2, {1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(mGraphics.Put(317, 190, ImageAt(0), EPutOperation::PSet));
-    EXPECT_EQ((std::array{Pixel(317, 190), Pixel(318, 190), Pixel(319, 190)}), (std::array<std::uint8_t, 3>{1, 2, 3}));
-    EXPECT_EQ((std::array{Pixel(317, 191), Pixel(318, 191), Pixel(319, 191)}), (std::array<std::uint8_t, 3>{4, 5, 6}));
+    EXPECT_EQ((std::array{Pixel(317, 190), Pixel(318, 190), Pixel(319, 190)}),
+              (std::array<std::uint8_t, 3>{1, 2, 3}));
+    EXPECT_EQ((std::array{Pixel(317, 191), Pixel(318, 191), Pixel(319, 191)}),
+              (std::array<std::uint8_t, 3>{4, 5, 6}));
     EXPECT_EQ(Pixel(316, 190), 0);
 }
 
@@ -208,7 +222,8 @@ TEST_F(CGraphicsPutTest, AndAndOrCombineWithTheScreen)
     EXPECT_EQ(Pixel(1, 0), 0x30);
     StoreImage(2, 3 * 8, 1, {0x01, 0x02, 0x80});
     ASSERT_TRUE(mGraphics.Put(0, 0, ImageAt(2), EPutOperation::Or));
-    EXPECT_EQ((std::array{Pixel(0, 0), Pixel(1, 0), Pixel(2, 0)}), (std::array<std::uint8_t, 3>{0x0D, 0x32, 0x80}));
+    EXPECT_EQ((std::array{Pixel(0, 0), Pixel(1, 0), Pixel(2, 0)}),
+              (std::array<std::uint8_t, 3>{0x0D, 0x32, 0x80}));
     EXPECT_TRUE(mState.mErrors.empty());
 }
 
