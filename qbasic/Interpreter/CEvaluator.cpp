@@ -4,8 +4,8 @@
 #include "util/Contracts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -221,7 +221,7 @@ std::optional<CValue> CEvaluator::BinaryOperator(const CValue& aOperand0, const 
     case EBinaryOperator::And:
     case EBinaryOperator::Or:
     case EBinaryOperator::Xor:
-        return Bitwise(aOperand0, aOperand1, aOperator, aResultType);
+        return IntegralOperator(aOperand0, aOperand1, aOperator, aResultType);
     case EBinaryOperator::Equal:
         return CompareEquality(aOperand0, aOperand1, true);
     case EBinaryOperator::NotEqual:
@@ -247,7 +247,6 @@ std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CVal
     {
         return std::nullopt;
     }
-    const bool division = aOperator == EBinaryOperator::Divide || aOperator == EBinaryOperator::IntegerDivide;
     if (aResultType == EPrimitiveType::Single)
     {
         const float a = left->SingleValue();
@@ -302,14 +301,15 @@ std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CVal
         return Fail("Unable to convert add result to specified type.");
     case EBinaryOperator::Multiply:
         return Fail("Unable to convert multiply result to specified type.");
+    case EBinaryOperator::Subtract:
+        return Fail("Binary operator failed.");
     default:
-        return Fail(division ? "Unable to convert divide result to specified type."
-                             : "Binary operator failed.");
+        return Fail("Unable to convert divide result to specified type.");
     }
 }
 
-std::optional<CValue> CEvaluator::Bitwise(const CValue& aOperand0, const CValue& aOperand1,
-                                          EBinaryOperator aOperator, EPrimitiveType aResultType)
+std::optional<CValue> CEvaluator::IntegralOperator(const CValue& aOperand0, const CValue& aOperand1,
+                                                   EBinaryOperator aOperator, EPrimitiveType aResultType)
 {
     if (!IsIntegral(aOperand0.Type()) || !IsIntegral(aOperand1.Type()) || !IsIntegral(aResultType))
     {

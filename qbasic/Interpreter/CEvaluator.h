@@ -51,8 +51,8 @@ class CEvaluator final
 
     std::optional<CValue> Arithmetic(const CValue& aOperand0, const CValue& aOperand1,
                                      EBinaryOperator aOperator, EPrimitiveType aResultType);
-    std::optional<CValue> Bitwise(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
-                                  EPrimitiveType aResultType);
+    std::optional<CValue> IntegralOperator(const CValue& aOperand0, const CValue& aOperand1,
+                                           EBinaryOperator aOperator, EPrimitiveType aResultType);
     std::optional<CValue> CompareEquality(const CValue& aOperand0, const CValue& aOperand1, bool aEqual);
     std::optional<CValue> CompareOrder(const CValue& aOperand0, const CValue& aOperand1,
                                        EBinaryOperator aOperator);
