@@ -51,7 +51,8 @@ void CController::Initialise(Kestrel::IKestrel& aKestrel)
     Kestrel::ICoreModule& core = aKestrel.Core();
     Kestrel::ITimer& keyMinTimer = core.CreateTimer([this] { mKeyFeed->KeyMinTimer(); });
     Kestrel::ITimer& keyRepeatTimer = core.CreateTimer([this] { mKeyFeed->KeyRepeatTimer(); });
-    mKeyFeed = std::make_unique<CKeyFeed>(*this, keyMinTimer, keyRepeatTimer);
+    IKeyConsumer& program = *this;
+    mKeyFeed = std::make_unique<CKeyFeed>(program, keyMinTimer, keyRepeatTimer);
 }
 
 void CController::OnFrame()
@@ -201,9 +202,12 @@ void CController::StartGame(const std::string& aCommandLine)
     mGameState = EGameState::Game;
     // The old game goes before the new one starts: only one program owns the screen.
     mInterpreter.reset();
-    mInterpreter = std::make_unique<QBasic::CInterpreter>(*mFileSystem, *mDisplay, *this, mProgram, *this,
-                                                          aCommandLine);
-    mDisplay->SetScreen(mInterpreter->ScreenData(), mInterpreter->ScreenXSize(), mInterpreter->ScreenYSize());
+    mInterpreter = std::make_unique<QBasic::Interpreter::CInterpreter>(*mFileSystem, *mDisplay, *this, mProgram,
+                                                                       *this, aCommandLine);
+    const std::int32_t xSize = mInterpreter->ScreenXSize();
+    const std::int32_t ySize = mInterpreter->ScreenYSize();
+    mDisplay->SetScreen({mInterpreter->ScreenData(), static_cast<std::size_t>(xSize) * static_cast<std::size_t>(ySize)},
+                        xSize, ySize);
     Step();
 }
 

@@ -12,19 +12,16 @@
 #include "game/Windows/CFileSystem.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/Program/CProgram.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace QBasic
+namespace QBasic::Interpreter
 {
 class CInterpreter;
-namespace Program
-{
-class CProgram;
 }
-} // namespace QBasic
 
 namespace Game
 {
@@ -84,8 +81,8 @@ private:
     std::unique_ptr<CInstructionsController> mInstructions;
     std::unique_ptr<Render::CDisplay> mDisplay;             // also every interpreter's screen
     std::unique_ptr<Windows::CFileSystem> mFileSystem;      // every interpreter's file opener
-    std::shared_ptr<const QBasic::Program::CProgram> mProgram; // RPG.BAS, parsed once
-    std::unique_ptr<QBasic::CInterpreter> mInterpreter;     // the running game
+    QBasic::Program::CProgramPtr mProgram;                  // RPG.BAS, parsed once
+    std::unique_ptr<QBasic::Interpreter::CInterpreter> mInterpreter; // the running game
     std::unique_ptr<CKeyFeed> mKeyFeed;                     // paces the keys of the game state
 };
 
