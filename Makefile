@@ -5,7 +5,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run demo test test-asan bench clean
 
 all: build
 
@@ -18,6 +18,11 @@ build: deps
 
 run: build
 	@scripts/run-game $(BUILD)
+
+# A scripted tour of the game on a private virtual X server: PNG screenshots and
+# the log in build/demo/.
+demo: build
+	@scripts/with-xvfb scripts/demo $(BUILD)
 
 # Every test: unit, dialect programs and the X11/OpenGL ones under a private
 # virtual X server, then the unit and program tests again under the sanitizers.
