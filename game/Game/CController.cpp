@@ -25,11 +25,7 @@ constexpr const char* NewGameCommandLine = "-newgame";
 
 CController::CController() = default;
 
-// The interpreter refers to the display and the file system, so it goes first.
-CController::~CController()
-{
-    mInterpreter.reset();
-}
+CController::~CController() = default;
 
 Kestrel::CControllerOptions CController::GetOptions()
 {

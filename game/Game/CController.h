@@ -82,6 +82,7 @@ private:
     std::unique_ptr<Render::CDisplay> mDisplay;             // also every interpreter's screen
     std::unique_ptr<Windows::CFileSystem> mFileSystem;      // every interpreter's file opener
     QBasic::Program::CProgramPtr mProgram;                  // RPG.BAS, parsed once
+    // Declared after the display and the file system it refers to, so it goes first.
     std::unique_ptr<QBasic::Interpreter::CInterpreter> mInterpreter; // the running game
     std::unique_ptr<CKeyFeed> mKeyFeed;                     // paces the keys of the game state
 };

@@ -14,6 +14,11 @@ CKeyFeed::CKeyFeed(IKeyConsumer& aConsumer, Kestrel::ITimer& aKeyMinTimer, Kestr
     mKeyQueue.reserve(MaxQueuedKeys);
 }
 
+CKeyFeed::~CKeyFeed()
+{
+    StopTimers();
+}
+
 void CKeyFeed::KeyDown(QBasic::EKey aKey)
 {
     // The platform repeats a held key by itself; our own repeat timer does that job.

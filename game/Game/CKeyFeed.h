@@ -29,6 +29,11 @@ public:
 
     // The two timers must call KeyMinTimer and KeyRepeatTimer on their ticks.
     CKeyFeed(IKeyConsumer& aConsumer, Kestrel::ITimer& aKeyMinTimer, Kestrel::ITimer& aKeyRepeatTimer);
+    // Stops both timers: the engine keeps them after a failed controller is gone,
+    // and a tick must not reach a feed that no longer exists.
+    ~CKeyFeed();
+    CKeyFeed(const CKeyFeed&) = delete;
+    CKeyFeed& operator=(const CKeyFeed&) = delete;
 
     // A press of a program key while the program waits for one.
     void KeyDown(QBasic::EKey aKey);

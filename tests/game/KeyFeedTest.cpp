@@ -182,4 +182,18 @@ TEST_F(KeyFeedTest, HeldKeyMeetingAProgramThatNoLongerWaitsStopsInsteadOfFailing
     EXPECT_FALSE(mMinTimer.Started());
 }
 
+TEST_F(KeyFeedTest, AFeedThatGoesAwayStopsItsTimers)
+{
+    auto& minTimer = mClock.CreateTimer([] {});
+    auto& repeatTimer = mClock.CreateTimer([] {});
+    {
+        Game::CKeyFeed feed(mProgram, minTimer, repeatTimer);
+        feed.KeyDown(EKey::Right);
+        EXPECT_TRUE(minTimer.Started());
+        EXPECT_TRUE(repeatTimer.Started());
+    }
+    EXPECT_FALSE(minTimer.Started());
+    EXPECT_FALSE(repeatTimer.Started());
+}
+
 } // namespace
