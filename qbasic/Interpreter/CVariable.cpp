@@ -98,16 +98,11 @@ void CVariable::AppendInitialElements(std::vector<CValue>& aValues, std::int64_t
                        InitialValue(elementType.PrimitiveType()));
         return;
     }
-    const std::size_t first = aValues.size();
-    for (std::int32_t leaf = 0; leaf < mTypeSize; ++leaf)
-    {
-        aValues.push_back(InitialValue(elementType.GetRecordFieldType(leaf)->PrimitiveType()));
-    }
-    for (std::int64_t element = 1; element < aCount; ++element)
+    for (std::int64_t element = 0; element < aCount; ++element)
     {
         for (std::int32_t leaf = 0; leaf < mTypeSize; ++leaf)
         {
-            aValues.push_back(aValues[first + static_cast<std::size_t>(leaf)]);
+            aValues.push_back(InitialValue(elementType.GetRecordFieldType(leaf)->PrimitiveType()));
         }
     }
 }
