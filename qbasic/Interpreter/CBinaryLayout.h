@@ -20,7 +20,7 @@ namespace QBasic::Interpreter
 // pixels or a file of odd length fits an INTEGER array.
 class CBinaryLayout final
 {
-  public:
+public:
     // The first aByteSize bytes of aSlots (aSlots[0] is the start slot) into aData, whose
     // capacity is reused; false when the slots cannot supply them.
     static bool Read(std::span<const Program::CValue> aSlots, std::int32_t aByteSize, CByteString& aData);

@@ -20,7 +20,7 @@ namespace QBasic::Interpreter
 // and the parser's constant folder.
 class CEvaluator final
 {
-  public:
+public:
     using CValue = Program::CValue;
     using EBinaryOperator = Program::EBinaryOperator;
     using EBuiltinFunction = Program::EBuiltinFunction;
@@ -42,7 +42,7 @@ class CEvaluator final
     // Reseeds the process-wide generator behind RND, for runs that must repeat.
     static void SeedRandom(std::uint32_t aSeed);
 
-  private:
+private:
     std::optional<CValue> CheckInteger(std::int64_t aValue);
     std::optional<CValue> CheckLong(std::int64_t aValue);
     std::optional<CValue> ConvertToInteger(const CValue& aValue);

@@ -27,7 +27,7 @@ namespace QBasic::Interpreter
 // reported (an empty offset, a false result), never trusted.
 class CVariable final
 {
-  public:
+public:
     explicit CVariable(const Program::CVariableInfo& aInfo);
 
     // Back to the initial values and dimensions, as for a new call of the procedure; the
@@ -67,7 +67,7 @@ class CVariable final
     bool WriteData(std::int32_t aStartSlot, CByteView aData);
     bool ReadData(std::int32_t aStartSlot, std::int32_t aByteSize, CByteString& aData) const;
 
-  private:
+private:
     // The product of the dimensions: 1 for a variable that is no array.
     std::int64_t ElementCount() const;
     // Checks that aIndex names a slot.

@@ -15,7 +15,7 @@ namespace QBasic::Interpreter
 // the host (variable dumps, tests) and costs one hash.
 class CVariableCollection final
 {
-  public:
+public:
     // The table is the procedure's (or program's) and outlives the collection.
     explicit CVariableCollection(const Program::CVariableTable& aTable);
 
@@ -30,7 +30,7 @@ class CVariableCollection final
     // Requires a declared identifier.
     CVariable& Variable(const Program::CIdentifier& aIdentifier);
 
-  private:
+private:
     const Program::CVariableTable* mTable;
     std::vector<CVariable> mVariables;
 };

@@ -11,7 +11,7 @@ namespace QBasic::System
 // One open numbered file: the mode it was opened in and the host's stream.
 class CFileInfo final
 {
-  public:
+public:
     CFileInfo(Program::EFileMode aMode, std::unique_ptr<Util::IByteStream> aDataStream);
 
     Program::EFileMode Mode() const { return mMode; }
@@ -19,7 +19,7 @@ class CFileInfo final
     // Hands the stream over for closing; the file is unusable afterwards.
     std::unique_ptr<Util::IByteStream> TakeDataStream() { return std::move(mDataStream); }
 
-  private:
+private:
     Program::EFileMode mMode;
     std::unique_ptr<Util::IByteStream> mDataStream;
 };

@@ -15,7 +15,7 @@ namespace QBasic::System
 // decides where a name leads; errors reach the program as run-time errors.
 class CFileSystem final : public IFileSystem
 {
-  public:
+public:
     CFileSystem(IFileSystemExternal& aExternal, Interpreter::IInterpreterState& aInterpreterState);
     // Files the program left open are handed back to the host, so nothing it opened leaks
     // past the run.
@@ -35,7 +35,7 @@ class CFileSystem final : public IFileSystem
     bool Get(std::int32_t aNumber, std::int32_t aSize, CByteString& aData) override;
     bool Put(std::int32_t aNumber, CByteView aData) override;
 
-  private:
+private:
     // The open file under the number, or null after reporting that it is not open.
     CFileInfo* FindOpenFile(std::int32_t aNumber);
 

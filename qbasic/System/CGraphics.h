@@ -1,10 +1,9 @@
 #pragma once
 
+#include "qbasic/CByteString.h"
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/System/IGraphics.h"
-
-#include "qbasic/CByteString.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +16,7 @@ namespace QBasic::System
 // OUT &H3C9 give its red, green and blue). The host reads the screen in place.
 class CGraphics final : public IGraphics
 {
-  public:
+public:
     static constexpr std::int32_t XSize = 320;
     static constexpr std::int32_t YSize = 192;
 
@@ -34,7 +33,7 @@ class CGraphics final : public IGraphics
     bool Put(std::int32_t aX, std::int32_t aY, const Program::CReference& aImage,
              Program::EPutOperation aOperation) override;
 
-  private:
+private:
     bool DrawLine(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1,
                   std::uint8_t aColour);
     bool DrawRectangle(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::int32_t aY1,

@@ -14,7 +14,7 @@ namespace QBasic::Interpreter
 // the file built-ins from fixed results.
 class FakeEvaluatorState final : public IEvaluatorState, public System::IFileSystem
 {
-  public:
+public:
     void SetError(std::string_view aMessage) override { mErrors.emplace_back(aMessage); }
     System::IFileSystem& FileSystem() override { return *this; }
     bool GetKey(EKey& aKey) override
@@ -56,7 +56,7 @@ class FakeEvaluatorState final : public IEvaluatorState, public System::IFileSys
     bool mEndOfFile = false;
     std::int32_t mLength = 0;
 
-  private:
+private:
     bool IsOpen(std::int32_t aNumber)
     {
         if (aNumber != 1)

@@ -17,7 +17,7 @@ namespace QBasic::System
 // write, as a read-only data file would.
 class CMemoryFileSystemExternal final : public IFileSystemExternal
 {
-  public:
+public:
     std::unique_ptr<Util::IByteStream> Open(const std::string& aPath) override
     {
         const auto file = mFiles.find(aPath);
@@ -41,7 +41,7 @@ class CMemoryFileSystemExternal final : public IFileSystemExternal
     // Streams handed out and not yet given back.
     int mOpenStreams = 0;
 
-  private:
+private:
     class CNamedStream final : public Util::IByteStream
     {
       public:

@@ -15,7 +15,7 @@ namespace QBasic::System
 // subscripts select the start slot). Everything else is not theirs to call.
 class FakeInterpreterState final : public Interpreter::IInterpreterState
 {
-  public:
+public:
     void SetError(std::string_view aMessage) override { mErrors.emplace_back(aMessage); }
     bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) override
     {
@@ -70,7 +70,7 @@ class FakeInterpreterState final : public Interpreter::IInterpreterState
     // The variable that references designate.
     Interpreter::CVariable* mVariable = nullptr;
 
-  private:
+private:
     static std::logic_error Unexpected()
     {
         return std::logic_error("not used by the file system or graphics");
