@@ -1,0 +1,158 @@
+#include "qbasic/Interpreter/CExpressionInterpreter.h"
+
+#include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/CExpressionSteps.h"
+#include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
+#include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
+#include "qbasic/Program/Expressions/CUnaryOperatorUnit.h"
+#include "qbasic/Program/Expressions/CUserFunctionUnit.h"
+#include "qbasic/Program/Expressions/CValueUnit.h"
+#include "qbasic/Program/Expressions/CVariableUnit.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Interpreter
+{
+
+using Program::CValue;
+
+void CExpressionInterpreter::Start(const Program::CExpression& aExpression)
+{
+    mDepth = 0;
+    mResult = CValue();
+    Push(aExpression);
+}
+
+void CExpressionInterpreter::Push(const Program::CExpression& aExpression)
+{
+    if (mDepth == mStacks.size())
+    {
+        mStacks.emplace_back();
+    }
+    CStack& stack = mStacks[mDepth++];
+    stack.mExpression = &aExpression;
+    stack.mUnitIndex = static_cast<std::int32_t>(aExpression.Units().size()) - 1;
+    stack.mFunctionGetResult = false;
+    stack.mValues.clear();
+    stack.mOperands.clear();
+}
+
+bool CExpressionInterpreter::Execute(IInterpreterState& aState)
+{
+    Util::Require(mDepth > 0, "an expression to evaluate");
+    while (true)
+    {
+        CStack& stack = mStacks[mDepth - 1];
+        bool nested = false;
+        while (!nested && stack.mUnitIndex >= 0)
+        {
+            if (!ProcessUnit(aState, nested))
+            {
+                return false;
+            }
+        }
+        if (nested)
+        {
+            continue;
+        }
+        CValue value =
+            CExpressionSteps::Finish(aState, *stack.mExpression, std::move(stack.mOperands.back()));
+        stack.mOperands.pop_back();
+        if (value.IsNull())
+        {
+            return false;
+        }
+        if (--mDepth == 0)
+        {
+            mResult = std::move(value);
+            return true;
+        }
+        mStacks[mDepth - 1].mValues.push_back(std::move(value));
+    }
+}
+
+bool CExpressionInterpreter::ProcessUnit(IInterpreterState& aState, bool& aNested)
+{
+    CStack& stack = mStacks[mDepth - 1];
+    const Program::CUnit& unit = *stack.mExpression->Units()[static_cast<std::size_t>(stack.mUnitIndex)];
+    CValue result;
+    switch (unit.UnitType())
+    {
+    case Program::EUnitType::Value:
+        result = unit.AsValue().Value();
+        break;
+    case Program::EUnitType::Variable:
+    {
+        const Program::CVariableUnit& variable = unit.AsVariable();
+        if (stack.mValues.size() < variable.Subscripts().size())
+        {
+            Push(*variable.Subscripts()[stack.mValues.size()]);
+            aNested = true;
+            return true;
+        }
+        result = CExpressionSteps::Variable(aState, variable, stack.mValues);
+        stack.mValues.clear();
+        break;
+    }
+    case Program::EUnitType::BinaryOperator:
+    {
+        CValue left = std::move(stack.mOperands.back());
+        stack.mOperands.pop_back();
+        result = CExpressionSteps::Binary(aState, unit.AsBinaryOperator(), left, stack.mOperands.back());
+        stack.mOperands.pop_back();
+        break;
+    }
+    case Program::EUnitType::UnaryOperator:
+        result = CExpressionSteps::Unary(aState, unit.AsUnaryOperator(), stack.mOperands.back());
+        stack.mOperands.pop_back();
+        break;
+    case Program::EUnitType::BuiltinFunction:
+    case Program::EUnitType::UserFunction:
+    {
+        if (stack.mFunctionGetResult)
+        {
+            result = aState.GetFunctionResult();
+            stack.mFunctionGetResult = false;
+            break;
+        }
+        const auto& arguments = unit.AsFunction().Arguments();
+        if (stack.mValues.size() < arguments.size())
+        {
+            Push(*arguments[stack.mValues.size()]);
+            aNested = true;
+            return true;
+        }
+        if (unit.UnitType() == Program::EUnitType::UserFunction)
+        {
+            // The core pushes the FUNCTION's frame; this unit fetches its result on resumption.
+            aState.CallProcedure(unit.AsUserFunction().Name(), stack.mValues);
+            stack.mFunctionGetResult = true;
+            stack.mValues.clear();
+            return false;
+        }
+        // A built-in that stops (INKEY$ without a key) keeps its arguments and is called
+        // again with them on resumption.
+        if (!aState.GetEvaluator().BuiltinFunction(unit.AsBuiltinFunction().Function(), stack.mValues,
+                                                   result))
+        {
+            return false;
+        }
+        stack.mValues.clear();
+        break;
+    }
+    }
+    if (result.IsNull())
+    {
+        return false;
+    }
+    stack.mOperands.push_back(std::move(result));
+    --stack.mUnitIndex;
+    return true;
+}
+
+const CValue& CExpressionInterpreter::GetResult() const
+{
+    Util::Require(mDepth == 0 && !mResult.IsNull(), "a completed evaluation");
+    return mResult;
+}
+
+} // namespace QBasic::Interpreter

@@ -1,0 +1,106 @@
+#include "qbasic/Interpreter/CExpressionSteps.h"
+
+#include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Program/CReference.h"
+#include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
+#include "qbasic/Program/Expressions/CFunctionUnit.h"
+
+#include <array>
+
+namespace QBasic::Interpreter
+{
+
+using Program::CValue;
+using Program::EPrimitiveType;
+
+CValue CExpressionSteps::Variable(IInterpreterState& aState, const Program::CVariableUnit& aUnit,
+                                  std::span<const CValue> aSubscripts)
+{
+    if (aUnit.IsArrayReference())
+    {
+        return CValue::ArrayReference(aState.TakeArrayReference(aUnit.Name(), aUnit.Type()));
+    }
+    // The parser allows at most CReference::MaxSubscripts dimensions.
+    std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts{};
+    for (std::size_t index = 0; index < aSubscripts.size(); ++index)
+    {
+        subscripts[index] = aSubscripts[index].IntegralValue();
+    }
+    const Program::CReference reference =
+        aState.TakeReference(aUnit.Name(), std::span(subscripts.data(), aSubscripts.size()),
+                             aUnit.RecordOffset(), aUnit.TargetType());
+    if (aUnit.IsReference())
+    {
+        return CValue::Reference(reference);
+    }
+    return aState.ReadVariable(reference);
+}
+
+CValue CExpressionSteps::Binary(IInterpreterState& aState, const Program::CBinaryOperatorUnit& aUnit,
+                                const CValue& aLeft, const CValue& aRight)
+{
+    std::optional<CValue> result =
+        aState.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType());
+    return result ? std::move(*result) : CValue();
+}
+
+CValue CExpressionSteps::Unary(IInterpreterState& aState, const Program::CUnaryOperatorUnit& aUnit,
+                               const CValue& aOperand)
+{
+    std::optional<CValue> result = aState.GetEvaluator().UnaryOperator(aUnit.Operator(), aOperand);
+    return result ? std::move(*result) : CValue();
+}
+
+CValue CExpressionSteps::Finish(IInterpreterState& aState, const Program::CExpression& aExpression,
+                                CValue aValue)
+{
+    const EPrimitiveType type = aValue.Type();
+    if (type == aExpression.ResultType() || type == EPrimitiveType::Reference ||
+        type == EPrimitiveType::ArrayReference)
+    {
+        return aValue;
+    }
+    std::optional<CValue> converted = aState.GetEvaluator().ConvertTo(aExpression.ResultType(), aValue);
+    return converted ? std::move(*converted) : CValue();
+}
+
+bool CExpressionSteps::CanSuspend(const Program::CExpression& aExpression)
+{
+    const auto anyCanSuspend = [](const auto& aExpressions)
+    {
+        for (const auto& expression : aExpressions)
+        {
+            if (CanSuspend(*expression))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Program::CUnitPtr& unit : aExpression.Units())
+    {
+        switch (unit->UnitType())
+        {
+        case Program::EUnitType::UserFunction:
+            return true;
+        case Program::EUnitType::BuiltinFunction:
+            if (unit->AsBuiltinFunction().Function() == Program::EBuiltinFunction::InKey ||
+                anyCanSuspend(unit->AsFunction().Arguments()))
+            {
+                return true;
+            }
+            break;
+        case Program::EUnitType::Variable:
+            if (anyCanSuspend(unit->AsVariable().Subscripts()))
+            {
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace QBasic::Interpreter

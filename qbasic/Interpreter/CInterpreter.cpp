@@ -1,0 +1,604 @@
+#include "qbasic/Interpreter/CInterpreter.h"
+
+#include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CExpressionSteps.h"
+#include "qbasic/Program/CProcedureInfo.h"
+#include "qbasic/Program/Instructions/IInstruction.h"
+#include "util/Contracts.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace QBasic::Interpreter
+{
+
+using Program::CReference;
+using Program::CValue;
+using Program::EPrimitiveType;
+
+namespace
+{
+
+// Deeper recursion than this is a runaway program; it fails instead of exhausting memory.
+constexpr std::size_t MaxCallDepth = 10000;
+
+CValue DefaultValue(const Program::CType& aType)
+{
+    switch (aType.PrimitiveType())
+    {
+    case EPrimitiveType::Integer:
+        return CValue::Integer(0);
+    case EPrimitiveType::Long:
+        return CValue::Long(0);
+    case EPrimitiveType::Single:
+        return CValue::Single(0.0f);
+    case EPrimitiveType::String:
+        return CValue::String({});
+    default:
+        Util::FailContract("a FUNCTION returns a number or a string", std::source_location::current());
+    }
+}
+
+} // namespace
+
+CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsExternal& aGraphicsExternal,
+                           IInputExternal& aInputExternal, Program::CProgramPtr aProgram,
+                           IInterpreterLog& aLog, std::string aCommandLine)
+    : mProgram(std::move(aProgram)), mEvaluator(*this), mFileSystem(aFileSystemExternal, *this),
+      mGraphics(aGraphicsExternal, *this), mInputExternal(aInputExternal), mLog(aLog),
+      mCommandLine(CCP437Encoder().Encode(aCommandLine)), mSharedVariables(mProgram->SharedVariables())
+{
+    mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure()));
+}
+
+CInterpreter::~CInterpreter() = default;
+
+std::int32_t CInterpreter::ErrorLine() const
+{
+    return GetInstruction().Line();
+}
+
+std::int32_t CInterpreter::ErrorPos() const
+{
+    return GetInstruction().Pos();
+}
+
+void CInterpreter::AddBreakpoint(std::int32_t aLine)
+{
+    mBreakpointLines.push_back(aLine);
+}
+
+bool CInterpreter::Step()
+{
+    if (mError)
+    {
+        return true;
+    }
+    while (true)
+    {
+        CStackFrame& frame = CurrentFrame();
+        if (frame.mExpressionSuspended)
+        {
+            bool blocking = false;
+            if (!ExecuteExpression(frame, blocking))
+            {
+                if (blocking)
+                {
+                    return false;
+                }
+                if (mError)
+                {
+                    return true;
+                }
+                continue; // a FUNCTION's frame was pushed
+            }
+        }
+        const auto& instructions = frame.Procedure().Instructions();
+        const auto count = static_cast<std::int32_t>(instructions.size());
+        bool called = false;
+        while (!called && (frame.mInstructionInterpreter != nullptr || frame.mInstructionIndex < count))
+        {
+            if (frame.mInstructionInterpreter == nullptr)
+            {
+                const Program::IInstruction& instruction = *instructions[frame.mInstructionIndex];
+                if (!mBreakpointLines.empty() && IsBreakpoint(instruction.Line()))
+                {
+                    BreakpointHit(instruction);
+                    return false;
+                }
+                frame.mInstructionInterpreter = &instruction.CreateInterpreter(frame.mInterpreters);
+            }
+            bool blocking = false;
+            if (!frame.mInstructionInterpreter->Execute(*this, blocking))
+            {
+                if (blocking)
+                {
+                    return false;
+                }
+                if (mError)
+                {
+                    return true;
+                }
+                called = true; // an expression called a FUNCTION, whose frame is current now
+                continue;
+            }
+            frame.mInstructionInterpreter = nullptr;
+            frame.mInstructionIndex = mNextInstruction < 0 ? frame.mInstructionIndex + 1 : mNextInstruction;
+            frame.mInstructionStage = 0;
+            mNextInstruction = -1;
+            if (mCallProcedure != nullptr)
+            {
+                // A SUB starts once its CALL has completed, so the caller goes on after it.
+                StartCall();
+                if (mError)
+                {
+                    return true;
+                }
+                called = true;
+            }
+        }
+        if (called)
+        {
+            continue;
+        }
+        if (mStack.size() == 1)
+        {
+            return true; // the program has ended
+        }
+        ReturnFromCall();
+    }
+}
+
+bool CInterpreter::ExecuteExpression(CStackFrame& aFrame, bool& aBlocking)
+{
+    aBlocking = false;
+    if (aFrame.mExpression.Execute(*this))
+    {
+        aFrame.mExpressionSuspended = false;
+        mExpressionResult = aFrame.mExpression.GetResult();
+        ++aFrame.mInstructionStage;
+        return true;
+    }
+    if (mCallProcedure != nullptr)
+    {
+        aFrame.mReturnValue = CValue();
+        StartCall();
+        return false;
+    }
+    aBlocking = !mError;
+    return false;
+}
+
+void CInterpreter::StartCall()
+{
+    const Program::CProcedure& procedure = *mCallProcedure;
+    mCallProcedure = nullptr;
+    if (mStack.size() >= MaxCallDepth)
+    {
+        SetError("Out of stack space.");
+        return;
+    }
+    CFramePool& pool = mFramePools[&procedure];
+    std::unique_ptr<CStackFrame> frame;
+    if (pool.empty())
+    {
+        frame = std::make_unique<CStackFrame>(procedure);
+    }
+    else
+    {
+        frame = std::move(pool.back());
+        pool.pop_back();
+        frame->Restart();
+    }
+    // Parameter i has slot i.
+    for (std::size_t index = 0; index < mCallArguments.size(); ++index)
+    {
+        const bool bound =
+            frame->Variables().Variable(static_cast<std::int32_t>(index)).Set({}, 0, mCallArguments[index]);
+        Util::Require(bound, "an argument fits its parameter");
+    }
+    mStack.push_back(std::move(frame));
+}
+
+void CInterpreter::ReturnFromCall()
+{
+    std::unique_ptr<CStackFrame> frame = std::move(mStack.back());
+    mStack.pop_back();
+    const Program::CProcedureInfo* info = frame->Procedure().Info();
+    CStackFrame& caller = CurrentFrame();
+    if (info != nullptr && info->ReturnType() != nullptr && caller.mReturnValue.IsNull())
+    {
+        caller.mReturnValue = DefaultValue(*info->ReturnType());
+    }
+    mFramePools[&frame->Procedure()].push_back(std::move(frame));
+}
+
+bool CInterpreter::IsBreakpoint(std::int32_t aLine) const
+{
+    return std::ranges::find(mBreakpointLines, aLine) != mBreakpointLines.end();
+}
+
+void CInterpreter::BreakpointHit(const Program::IInstruction& aInstruction)
+{
+    // Lines are shown 1-based, as in every other message that names a source line.
+    mLog.TraceLog("Breakpoint at line " + std::to_string(aInstruction.Line() + 1));
+    mLog.TraceLog("Variables:");
+    const CVariableCollection& variables = CurrentVariables();
+    for (std::int32_t slot = 0; slot < variables.Size(); ++slot)
+    {
+        const auto values = variables.Variable(slot).Values();
+        const std::string text = values.empty() || values.front().IsNull() ? "" : ShowValue(values.front());
+        mLog.TraceLog(variables.Table().Identifier(slot).Identifier() + ": " + text);
+    }
+}
+
+const Program::IInstruction& CInterpreter::GetInstruction() const
+{
+    const CStackFrame& frame = CurrentFrame();
+    const auto& instructions = frame.Procedure().Instructions();
+    Util::Require(frame.mInstructionIndex < static_cast<std::int32_t>(instructions.size()),
+                  "a current instruction");
+    return *instructions[frame.mInstructionIndex];
+}
+
+bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBlocking)
+{
+    aBlocking = false;
+    CStackFrame& frame = CurrentFrame();
+    const auto [entry, added] = mCanSuspend.try_emplace(&aExpression, false);
+    if (added)
+    {
+        entry->second = CExpressionSteps::CanSuspend(aExpression);
+    }
+    if (!entry->second)
+    {
+        CValue value = mStraightEvaluator.Evaluate(*this, aExpression);
+        if (value.IsNull())
+        {
+            return false;
+        }
+        mExpressionResult = std::move(value);
+        ++frame.mInstructionStage;
+        return true;
+    }
+    frame.mExpression.Start(aExpression);
+    frame.mExpressionSuspended = true;
+    return ExecuteExpression(frame, aBlocking);
+}
+
+void CInterpreter::CallProcedure(const Program::CIdentifier& aName, std::span<const CValue> aArguments)
+{
+    mCallProcedure = mProgram->FindProcedure(aName);
+    Util::Require(mCallProcedure != nullptr, "the called procedure exists");
+    mCallArguments.assign(aArguments.begin(), aArguments.end());
+}
+
+CValue CInterpreter::GetFunctionResult()
+{
+    const CValue& result = CurrentFrame().mReturnValue;
+    Util::Require(!result.IsNull(), "a FUNCTION result");
+    return result;
+}
+
+void CInterpreter::ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const CValue> aArguments)
+{
+    switch (aCommand)
+    {
+    case Program::EExtensionCommand::KeyRate:
+        Util::Require(aArguments.size() == 1, "QB.KEYRATE has one argument");
+        mInputExternal.KeyRate(aArguments[0].IntegralValue());
+        break;
+    case Program::EExtensionCommand::KeyStop:
+        mInputExternal.KeyStop();
+        break;
+    }
+}
+
+CReference CInterpreter::TakeArrayReference(const Program::CName& aName, const Program::CType& aType)
+{
+    const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
+    return Resolve(CReference(aName, frame, {}, 0, aType));
+}
+
+CReference CInterpreter::TakeReference(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                       std::int32_t aRecordOffset, const Program::CType& aType)
+{
+    const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
+    CReference reference(aName, frame, aSubscripts, aRecordOffset, aType);
+    if (IsFunctionResult(aName))
+    {
+        return reference;
+    }
+    return Resolve(reference);
+}
+
+CValue CInterpreter::ReadTarget(const CReference& aReference)
+{
+    if (IsFunctionResult(aReference.Name()))
+    {
+        return CValue();
+    }
+    CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
+    CValue* slot = collection == nullptr
+                       ? nullptr
+                       : collection->Variable(aReference.Name().Slot())
+                             .GetReference(aReference.Subscripts(), aReference.RecordOffset());
+    if (slot == nullptr)
+    {
+        SetError("Subscript out of range.");
+        return CValue();
+    }
+    return *slot;
+}
+
+CValue CInterpreter::ReadVariable(const CReference& aReference)
+{
+    const CValue* slot = FindSlot(aReference);
+    return slot == nullptr ? CValue() : *slot;
+}
+
+bool CInterpreter::WriteVariable(const CReference& aTarget, CValue aValue)
+{
+    if (IsFunctionResult(aTarget.Name()))
+    {
+        mStack[mStack.size() - 2]->mReturnValue = std::move(aValue);
+        return true;
+    }
+    CValue* slot = FindSlot(aTarget);
+    if (slot == nullptr)
+    {
+        return false;
+    }
+    Util::Require(slot->IsNull() || slot->Type() == aValue.Type(), "a value of the slot's type");
+    *slot = std::move(aValue);
+    return true;
+}
+
+bool CInterpreter::ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions)
+{
+    const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
+    CVariableCollection* collection = Collection(aName, frame);
+    Util::Require(collection != nullptr, "a REDIM of a declared array");
+    CVariable* array = &collection->Variable(aName.Slot());
+    if (array->IsArrayReference())
+    {
+        // An array parameter resizes the caller's array, which it designates.
+        const CReference& target = array->Values().front().Reference();
+        array = &Collection(target.Name(), target.StackFrame())->Variable(target.Name().Slot());
+    }
+    CVariable& variable = *array;
+    if (variable.Dimensions().size() != aNewDimensions.size())
+    {
+        SetError("Wrong number of dimensions.");
+        return false;
+    }
+    if (!variable.ResizeArray(aNewDimensions))
+    {
+        SetError("Subscript out of range.");
+        return false;
+    }
+    return true;
+}
+
+void CInterpreter::SetStack(std::int32_t aOffset, CValue aValue)
+{
+    auto& stack = CurrentFrame().mStack;
+    Util::Require(aOffset >= 0 && static_cast<std::size_t>(aOffset) < stack.size(),
+                  "a scratch slot of the frame");
+    stack[static_cast<std::size_t>(aOffset)] = std::move(aValue);
+}
+
+const CValue& CInterpreter::GetStack(std::int32_t aOffset) const
+{
+    const auto& stack = CurrentFrame().mStack;
+    Util::Require(aOffset >= 0 && static_cast<std::size_t>(aOffset) < stack.size(),
+                  "a scratch slot of the frame");
+    return stack[static_cast<std::size_t>(aOffset)];
+}
+
+void CInterpreter::SetError(std::string_view aMessage)
+{
+    mError = true;
+    mErrorMessage = aMessage;
+}
+
+bool CInterpreter::WriteData(CByteView aData)
+{
+    // A DEF SEG that selected a local variable of a procedure that has returned no longer
+    // selects anything.
+    if (!mDefSegReference || Collection(mDefSegReference->Name(), mDefSegReference->StackFrame()) == nullptr)
+    {
+        SetError("Attempting to write but Def Seg is not set.");
+        return false;
+    }
+    return WriteData(aData, *mDefSegReference);
+}
+
+bool CInterpreter::WriteData(CByteView aData, const CReference& aReference)
+{
+    std::int32_t start = 0;
+    CVariable* variable = FindDataStart(aReference, start);
+    if (variable == nullptr)
+    {
+        return false;
+    }
+    if (!variable->WriteData(start, aData))
+    {
+        SetError("Writing binary data to variable failed (buffer overflow).");
+        return false;
+    }
+    return true;
+}
+
+bool CInterpreter::ReadData(const CReference& aReference, std::int32_t aByteSize, CByteString& aData)
+{
+    std::int32_t start = 0;
+    const CVariable* variable = FindDataStart(aReference, start);
+    if (variable == nullptr)
+    {
+        return false;
+    }
+    if (!variable->ReadData(start, aByteSize, aData))
+    {
+        SetError("Reading binary data from variable failed (buffer overflow).");
+        return false;
+    }
+    return true;
+}
+
+std::int32_t CInterpreter::ValueSize(const CReference& aTarget)
+{
+    const Program::CType& type = aTarget.Type();
+    if (type.Type() == Program::EType::Primitive && type.PrimitiveType() == EPrimitiveType::String)
+    {
+        const CValue value = ReadVariable(aTarget);
+        return value.IsNull() ? -1 : static_cast<std::int32_t>(value.StringValue().size());
+    }
+    if (!type.HasByteSize())
+    {
+        SetError("A record with a STRING field cannot be transferred as binary data.");
+        return -1;
+    }
+    return type.ByteSize();
+}
+
+bool CInterpreter::GetKey(EKey& aKey)
+{
+    if (!mKey)
+    {
+        mWaitingForKey = true;
+        return false;
+    }
+    aKey = *mKey;
+    mKey.reset();
+    return true;
+}
+
+void CInterpreter::SetKey(EKey aKey)
+{
+    mWaitingForKey = false;
+    mKey = aKey;
+}
+
+std::string CInterpreter::ShowValue(const CValue& aValue) const
+{
+    switch (aValue.Type())
+    {
+    case EPrimitiveType::Integer:
+        return std::to_string(aValue.IntegralValue()) + "(%)";
+    case EPrimitiveType::Long:
+        return std::to_string(aValue.IntegralValue()) + "(&)";
+    case EPrimitiveType::Single:
+    {
+        // The shortest decimal that reads back as the same float.
+        char text[32];
+        const auto result = std::to_chars(std::begin(text), std::end(text), aValue.SingleValue());
+        return std::string(text, result.ptr) + "(!)";
+    }
+    case EPrimitiveType::String:
+        return "\"" + CCP437Encoder().Decode(aValue.StringValue()) + "\"";
+    case EPrimitiveType::ArrayReference:
+        return "arrayref to " + DeclaredIdentifier(aValue.Reference());
+    case EPrimitiveType::Reference:
+        return "ref to " + DeclaredIdentifier(aValue.Reference());
+    }
+    Util::FailContract("a known value kind", std::source_location::current());
+}
+
+bool CInterpreter::IsFunctionResult(const Program::CName& aName) const
+{
+    if (aName.Shared())
+    {
+        return false;
+    }
+    const Program::CProcedure& procedure = CurrentFrame().Procedure();
+    return procedure.Info() != nullptr && procedure.Info()->ReturnType() != nullptr &&
+           *procedure.Name() == aName.Identifier();
+}
+
+CVariableCollection* CInterpreter::Collection(const Program::CName& aName, std::int32_t aStackFrame) const
+{
+    CVariableCollection* collection = nullptr;
+    if (aName.Shared())
+    {
+        collection = const_cast<CVariableCollection*>(&mSharedVariables);
+    }
+    else if (aStackFrame >= 0 && static_cast<std::size_t>(aStackFrame) < mStack.size())
+    {
+        collection = &mStack[static_cast<std::size_t>(aStackFrame)]->Variables();
+    }
+    return collection != nullptr && aName.Slot() < collection->Size() ? collection : nullptr;
+}
+
+CReference CInterpreter::Resolve(const CReference& aReference) const
+{
+    const CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
+    if (collection == nullptr)
+    {
+        return aReference;
+    }
+    const auto values = collection->Variable(aReference.Name().Slot()).Values();
+    if (values.empty() || values.front().IsNull())
+    {
+        return aReference;
+    }
+    const CValue& first = values.front();
+    if (first.Type() == EPrimitiveType::ArrayReference)
+    {
+        const CReference& array = first.Reference();
+        return CReference(array.Name(), array.StackFrame(), aReference.Subscripts(),
+                          aReference.RecordOffset(), aReference.Type());
+    }
+    if (first.Type() == EPrimitiveType::Reference)
+    {
+        const CReference& target = first.Reference();
+        return CReference(target.Name(), target.StackFrame(),
+                          target.Subscripts().empty() ? aReference.Subscripts() : target.Subscripts(),
+                          target.RecordOffset() + aReference.RecordOffset(), aReference.Type());
+    }
+    return aReference;
+}
+
+CValue* CInterpreter::FindSlot(const CReference& aReference)
+{
+    const CReference reference = Resolve(aReference);
+    CVariableCollection* collection = Collection(reference.Name(), reference.StackFrame());
+    CValue* slot = collection == nullptr
+                       ? nullptr
+                       : collection->Variable(reference.Name().Slot())
+                             .GetReference(reference.Subscripts(), reference.RecordOffset());
+    if (slot == nullptr)
+    {
+        SetError("Subscript out of range.");
+    }
+    return slot;
+}
+
+CVariable* CInterpreter::FindDataStart(const CReference& aReference, std::int32_t& aStartSlot)
+{
+    const CReference reference = Resolve(aReference);
+    CVariableCollection* collection = Collection(reference.Name(), reference.StackFrame());
+    CVariable* variable = collection == nullptr ? nullptr : &collection->Variable(reference.Name().Slot());
+    const std::optional<std::int32_t> start =
+        variable == nullptr ? std::nullopt
+                            : variable->GetOffset(reference.Subscripts(), reference.RecordOffset());
+    if (!start)
+    {
+        SetError("Subscript out of range.");
+        return nullptr;
+    }
+    aStartSlot = *start;
+    return variable;
+}
+
+std::string CInterpreter::DeclaredIdentifier(const CReference& aReference) const
+{
+    const CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
+    if (collection == nullptr)
+    {
+        return aReference.Name().Identifier().Identifier();
+    }
+    return collection->Table().Identifier(aReference.Name().Slot()).Identifier();
+}
+
+} // namespace QBasic::Interpreter

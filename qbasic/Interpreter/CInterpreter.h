@@ -1,0 +1,173 @@
+#pragma once
+
+#include "qbasic/CByteString.h"
+#include "qbasic/EKey.h"
+#include "qbasic/IFileSystemExternal.h"
+#include "qbasic/IGraphicsExternal.h"
+#include "qbasic/IInputExternal.h"
+#include "qbasic/IInterpreterLog.h"
+#include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/CStackFrame.h"
+#include "qbasic/Interpreter/CStraightEvaluator.h"
+#include "qbasic/Interpreter/CVariableCollection.h"
+#include "qbasic/Interpreter/IEvaluatorState.h"
+#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/Program/CProgram.h"
+#include "qbasic/System/CFileSystem.h"
+#include "qbasic/System/CGraphics.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+
+// Runs a parsed program as a resumable machine. The host calls Step when a run starts and
+// after each key it hands over with SetKey; Step runs instructions until the program ends,
+// fails, reaches a breakpoint or waits for a key, and never blocks. Everything a half-done
+// instruction or expression needs lives on the frames, so the next Step continues exactly
+// where the last one stopped; a FUNCTION called from the middle of an expression runs in a
+// frame of its own while the caller's expression waits on the caller's frame.
+//
+// Run states after Step: waiting for a key (false, IsWaitingForKey()), failed (Error()),
+// ended (true without an error), stopped at a breakpoint (false, not waiting).
+class CInterpreter final : public IInterpreterState, public IEvaluatorState
+{
+public:
+    // aCommandLine (UTF-8) is what COMMAND$ returns. Nothing runs until the first Step.
+    CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsExternal& aGraphicsExternal,
+                 IInputExternal& aInputExternal, Program::CProgramPtr aProgram, IInterpreterLog& aLog,
+                 std::string aCommandLine);
+    ~CInterpreter() override;
+
+    CInterpreter(const CInterpreter&) = delete;
+    CInterpreter& operator=(const CInterpreter&) = delete;
+
+    bool Error() const { return mError; }
+    const std::string& ErrorMessage() const { return mErrorMessage; }
+    // The failing instruction's 0-based source line and 0-based column.
+    std::int32_t ErrorLine() const;
+    std::int32_t ErrorPos() const;
+
+    // The 8-bit palette-index screen, row by row; valid as long as the interpreter.
+    const std::uint8_t* ScreenData() const { return mGraphics.ScreenData(); }
+    std::int32_t ScreenXSize() const { return mGraphics.ScreenXSize(); }
+    std::int32_t ScreenYSize() const { return mGraphics.ScreenYSize(); }
+
+    // Execution stops before the first instruction of this 0-based source line.
+    void AddBreakpoint(std::int32_t aLine);
+    // True when the program has ended or failed; false when it waits for a key or stopped
+    // at a breakpoint.
+    bool Step();
+
+    const CVariableCollection& SharedVariables() const { return mSharedVariables; }
+    // The variables of the procedure running now (the main code once the program ended).
+    const CVariableCollection& CurrentVariables() const { return mStack.back()->Variables(); }
+    bool IsWaitingForKey() const { return mWaitingForKey; }
+    // Hands a key to the program; it replaces a key that was not yet consumed.
+    void SetKey(EKey aKey);
+    // The display text of a value, as the breakpoint log shows it: 5(%), 5(&), 0.5(!),
+    // "text", ref to NAME, arrayref to NAME.
+    std::string ShowValue(const Program::CValue& aValue) const;
+
+    // IInterpreterState
+    CEvaluator& GetEvaluator() override { return mEvaluator; }
+    const Program::IInstruction& GetInstruction() const override;
+    std::int32_t GetInstructionStage() const override { return mStack.back()->mInstructionStage; }
+    void NextInstruction(std::int32_t aNextInstruction) override { mNextInstruction = aNextInstruction; }
+    bool Expression(const Program::CExpression& aExpression, bool& aBlocking) override;
+    const Program::CValue& GetExpressionResult() const override { return mExpressionResult; }
+    void CallProcedure(const Program::CIdentifier& aName,
+                       std::span<const Program::CValue> aArguments) override;
+    Program::CValue GetFunctionResult() override;
+    void ExtensionCommand(Program::EExtensionCommand aCommand,
+                          std::span<const Program::CValue> aArguments) override;
+    Program::CReference TakeArrayReference(const Program::CName& aName, const Program::CType& aType) override;
+    Program::CReference TakeReference(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                      std::int32_t aRecordOffset, const Program::CType& aType) override;
+    Program::CValue ReadTarget(const Program::CReference& aReference) override;
+    Program::CValue ReadVariable(const Program::CReference& aReference) override;
+    bool WriteVariable(const Program::CReference& aTarget, Program::CValue aValue) override;
+    bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions) override;
+    void SetStack(std::int32_t aOffset, Program::CValue aValue) override;
+    const Program::CValue& GetStack(std::int32_t aOffset) const override;
+    System::IFileSystem& FileSystem() override { return mFileSystem; }
+    System::IGraphics& Graphics() override { return mGraphics; }
+    void SetError(std::string_view aMessage) override;
+    void SetDefSeg(std::optional<Program::CReference> aReference) override { mDefSegReference = aReference; }
+    bool WriteData(CByteView aData) override;
+    bool WriteData(CByteView aData, const Program::CReference& aReference) override;
+    bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) override;
+    std::int32_t ValueSize(const Program::CReference& aTarget) override;
+
+    // IEvaluatorState (SetError and FileSystem above)
+    bool GetKey(EKey& aKey) override;
+    const CByteString& CommandLine() override { return mCommandLine; }
+
+private:
+    // What a frame pool keeps per procedure.
+    using CFramePool = std::vector<std::unique_ptr<CStackFrame>>;
+
+    CStackFrame& CurrentFrame() const { return *mStack.back(); }
+    // Resumes or runs the current frame's suspended expression. True when it finished;
+    // false when it stopped, with aBlocking set for a key wait.
+    bool ExecuteExpression(CStackFrame& aFrame, bool& aBlocking);
+    // Pushes the frame of the requested call and binds its parameters.
+    void StartCall();
+    // Pops a frame that ran past its last instruction, supplying a FUNCTION's default
+    // result when it assigned none.
+    void ReturnFromCall();
+    bool IsBreakpoint(std::int32_t aLine) const;
+    void BreakpointHit(const Program::IInstruction& aInstruction);
+    // A FUNCTION assigns its result by writing its own name.
+    bool IsFunctionResult(const Program::CName& aName) const;
+    // The collection that holds aName's variable: the shared one or that of a frame.
+    CVariableCollection* Collection(const Program::CName& aName, std::int32_t aStackFrame) const;
+    // Follows a by-reference or array parameter to the variable it designates, so that a
+    // reference handed on never leads to another reference.
+    Program::CReference Resolve(const Program::CReference& aReference) const;
+    // The slot a reference designates, following one stored reference; null after
+    // reporting "Subscript out of range.".
+    Program::CValue* FindSlot(const Program::CReference& aReference);
+    // The variable and start slot of a reference for the byte view; null after an error.
+    CVariable* FindDataStart(const Program::CReference& aReference, std::int32_t& aStartSlot);
+    // The identifier of the variable a reference designates, as declared.
+    std::string DeclaredIdentifier(const Program::CReference& aReference) const;
+
+    Program::CProgramPtr mProgram;
+    CEvaluator mEvaluator;
+    System::CFileSystem mFileSystem;
+    System::CGraphics mGraphics;
+    IInputExternal& mInputExternal;
+    IInterpreterLog& mLog;
+    // COMMAND$, in code page 437.
+    CByteString mCommandLine;
+    CVariableCollection mSharedVariables;
+    // The call stack; the last frame is the current one. Never empty.
+    std::vector<std::unique_ptr<CStackFrame>> mStack;
+    // Frames of returned calls, kept per procedure for the next call.
+    std::unordered_map<const Program::CProcedure*, CFramePool> mFramePools;
+    // Jump requested by the running instruction; -1 = none.
+    std::int32_t mNextInstruction = -1;
+    Program::CValue mExpressionResult;
+    // Evaluates the expressions that cannot suspend.
+    CStraightEvaluator mStraightEvaluator;
+    // Whether each expression met so far can suspend, computed once per expression.
+    std::unordered_map<const Program::CExpression*, bool> mCanSuspend;
+    // A call requested and not yet started; null = none.
+    const Program::CProcedure* mCallProcedure = nullptr;
+    std::vector<Program::CValue> mCallArguments;
+    bool mWaitingForKey = false;
+    std::optional<EKey> mKey;
+    bool mError = false;
+    std::string mErrorMessage;
+    std::optional<Program::CReference> mDefSegReference;
+    // 0-based source lines.
+    std::vector<std::int32_t> mBreakpointLines;
+};
+
+} // namespace QBasic::Interpreter

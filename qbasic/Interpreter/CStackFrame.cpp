@@ -1,0 +1,23 @@
+#include "qbasic/Interpreter/CStackFrame.h"
+
+namespace QBasic::Interpreter
+{
+
+CStackFrame::CStackFrame(const Program::CProcedure& aProcedure)
+    : mStack(static_cast<std::size_t>(aProcedure.StackSize())), mProcedure(&aProcedure),
+      mVariables(aProcedure.Variables())
+{
+}
+
+void CStackFrame::Restart()
+{
+    mInstructionInterpreter = nullptr;
+    mExpressionSuspended = false;
+    mInstructionIndex = 0;
+    mInstructionStage = 0;
+    mReturnValue = Program::CValue();
+    std::fill(mStack.begin(), mStack.end(), Program::CValue());
+    mVariables = CVariableCollection(mProcedure->Variables());
+}
+
+} // namespace QBasic::Interpreter

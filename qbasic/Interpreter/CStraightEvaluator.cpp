@@ -1,0 +1,106 @@
+#include "qbasic/Interpreter/CStraightEvaluator.h"
+
+#include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/CExpressionSteps.h"
+#include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
+#include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
+#include "qbasic/Program/Expressions/CUnaryOperatorUnit.h"
+#include "qbasic/Program/Expressions/CValueUnit.h"
+#include "qbasic/Program/Expressions/CVariableUnit.h"
+#include "util/Contracts.h"
+
+#include <span>
+
+namespace QBasic::Interpreter
+{
+
+using Program::CValue;
+
+CValue CStraightEvaluator::Evaluate(IInterpreterState& aState, const Program::CExpression& aExpression)
+{
+    mOperands.clear();
+    if (!Push(aState, aExpression))
+    {
+        return CValue();
+    }
+    return std::move(mOperands.back());
+}
+
+bool CStraightEvaluator::Push(IInterpreterState& aState, const Program::CExpression& aExpression)
+{
+    const auto& units = aExpression.Units();
+    // Prefix order evaluated from the last unit: an operator finds its left operand on top.
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
+    {
+        CValue result;
+        switch ((*unit)->UnitType())
+        {
+        case Program::EUnitType::Value:
+            mOperands.push_back((*unit)->AsValue().Value());
+            continue;
+        case Program::EUnitType::Variable:
+        {
+            const Program::CVariableUnit& variable = (*unit)->AsVariable();
+            const std::size_t first = mOperands.size();
+            for (const auto& subscript : variable.Subscripts())
+            {
+                if (!Push(aState, *subscript))
+                {
+                    return false;
+                }
+            }
+            result = CExpressionSteps::Variable(aState, variable, std::span(mOperands).subspan(first));
+            mOperands.resize(first);
+            break;
+        }
+        case Program::EUnitType::BinaryOperator:
+        {
+            CValue left = std::move(mOperands.back());
+            mOperands.pop_back();
+            result = CExpressionSteps::Binary(aState, (*unit)->AsBinaryOperator(), left, mOperands.back());
+            mOperands.pop_back();
+            break;
+        }
+        case Program::EUnitType::UnaryOperator:
+            result = CExpressionSteps::Unary(aState, (*unit)->AsUnaryOperator(), mOperands.back());
+            mOperands.pop_back();
+            break;
+        case Program::EUnitType::BuiltinFunction:
+        {
+            const Program::CBuiltinFunctionUnit& function = (*unit)->AsBuiltinFunction();
+            const std::size_t first = mOperands.size();
+            for (const auto& argument : function.Arguments())
+            {
+                if (!Push(aState, *argument))
+                {
+                    return false;
+                }
+            }
+            if (!aState.GetEvaluator().BuiltinFunction(function.Function(),
+                                                       std::span(mOperands).subspan(first), result))
+            {
+                return false;
+            }
+            mOperands.resize(first);
+            break;
+        }
+        case Program::EUnitType::UserFunction:
+            Util::FailContract("a straight evaluation calls no FUNCTION", std::source_location::current());
+        }
+        if (result.IsNull())
+        {
+            return false;
+        }
+        mOperands.push_back(std::move(result));
+    }
+    CValue value = CExpressionSteps::Finish(aState, aExpression, std::move(mOperands.back()));
+    mOperands.pop_back();
+    if (value.IsNull())
+    {
+        return false;
+    }
+    mOperands.push_back(std::move(value));
+    return true;
+}
+
+} // namespace QBasic::Interpreter

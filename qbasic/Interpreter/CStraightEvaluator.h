@@ -1,0 +1,30 @@
+#pragma once
+
+#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/Program/CValue.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+
+// Evaluates an expression that cannot suspend (no FUNCTION of the program, no INKEY$) in one
+// pass, without the bookkeeping that resuming needs. It visits the units in the same order
+// as CExpressionInterpreter and acts on them through the same CExpressionSteps, so both give
+// the same results and errors. The operand stack is kept between evaluations: evaluating
+// allocates nothing once it has grown.
+class CStraightEvaluator
+{
+public:
+    // The value, or the null value after an error. Requires !CExpressionSteps::CanSuspend.
+    Program::CValue Evaluate(IInterpreterState& aState, const Program::CExpression& aExpression);
+
+private:
+    // Evaluates aExpression (a nested one too) and pushes its finished value.
+    bool Push(IInterpreterState& aState, const Program::CExpression& aExpression);
+
+    std::vector<Program::CValue> mOperands;
+};
+
+} // namespace QBasic::Interpreter

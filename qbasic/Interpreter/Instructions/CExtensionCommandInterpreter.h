@@ -1,0 +1,23 @@
+#pragma once
+
+#include "qbasic/Interpreter/Instructions/CInstructionInterpreterBase.h"
+#include "qbasic/Program/Instructions/CExtensionCommandInstruction.h"
+
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+
+// QB.KEYRATE and QB.KEYSTOP: the arguments are collected, then the host carries the
+// command out.
+class CExtensionCommandInterpreter final
+    : public CInstructionInterpreterBase<Program::CExtensionCommandInstruction>
+{
+public:
+    bool Execute(IInterpreterState& aState, bool& aBlocking) override;
+
+private:
+    std::vector<Program::CValue> mArguments;
+};
+
+} // namespace QBasic::Interpreter

@@ -1,0 +1,53 @@
+#include "qbasic/Interpreter/Instructions/CMidInterpreter.h"
+
+namespace QBasic::Interpreter
+{
+
+bool CMidInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
+{
+    const auto& instruction = Instruction(aState);
+    switch (aState.GetInstructionStage())
+    {
+    case 0:
+        if (!aState.Expression(instruction.TargetExpression(), aBlocking))
+        {
+            return false;
+        }
+        [[fallthrough]];
+    case 1:
+        mTarget = aState.GetExpressionResult().Reference();
+        if (!aState.Expression(instruction.StartExpression(), aBlocking))
+        {
+            return false;
+        }
+        [[fallthrough]];
+    case 2:
+        mStart = aState.GetExpressionResult().IntegralValue() - 1;
+        if (!aState.Expression(instruction.Expression(), aBlocking))
+        {
+            return false;
+        }
+        [[fallthrough]];
+    case 3:
+    {
+        const CByteString& replacement = aState.GetExpressionResult().StringValue();
+        const Program::CValue target = aState.ReadVariable(*mTarget);
+        if (target.IsNull())
+        {
+            return false;
+        }
+        CByteString text = target.StringValue();
+        if (mStart < 0 || static_cast<std::size_t>(mStart) + replacement.size() > text.size())
+        {
+            aState.SetError("Invalid substring range.");
+            return false;
+        }
+        text.replace(static_cast<std::size_t>(mStart), replacement.size(), replacement);
+        return aState.WriteVariable(*mTarget, Program::CValue::String(std::move(text)));
+    }
+    default:
+        InvalidStage();
+    }
+}
+
+} // namespace QBasic::Interpreter
