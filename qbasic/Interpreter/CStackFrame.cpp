@@ -17,7 +17,7 @@ void CStackFrame::Restart()
     mInstructionStage = 0;
     mReturnValue = Program::CValue();
     std::fill(mStack.begin(), mStack.end(), Program::CValue());
-    mVariables = CVariableCollection(mProcedure->Variables());
+    mVariables.Reset();
 }
 
 } // namespace QBasic::Interpreter
