@@ -1,0 +1,300 @@
+#include "engine/Engine/CEngine.h"
+
+#include "engine/Kestrel/CFatalError.h"
+#include "engine/Platform/CXErrorTrap.h"
+#include "engine/Platform/GlxContext.h"
+#include "util/Contracts.h"
+
+#include <epoxy/gl.h>
+
+#include <iostream>
+
+namespace Kestrel
+{
+
+std::unique_ptr<IEngine> CreateEngine(const std::string& aTitle, std::unique_ptr<IController> aController)
+{
+    return std::make_unique<Engine::CEngine>(aTitle, std::move(aController));
+}
+
+} // namespace Kestrel
+
+namespace Engine
+{
+
+namespace
+{
+
+constexpr int FramePeriod = 20;
+constexpr int OpenGLVersion = 31;
+
+} // namespace
+
+CEngine::CEngine(std::string aTitle, std::unique_ptr<Kestrel::IController> aController)
+    : mTitle(std::move(aTitle)), mControllerWrapper(std::make_unique<CControllerWrapper>(*this, std::move(aController)))
+{
+}
+
+CEngine::~CEngine()
+{
+    // Normally Run has shut everything down; this covers a fatal error that left
+    // Run half-way, so that the controller still goes before the context.
+    if (!mControllerWrapper)
+    {
+        return;
+    }
+    try
+    {
+        if (mTimerStarted)
+        {
+            StopTimer();
+        }
+        Uninitialise();
+    }
+    catch (...)
+    {
+        // Already on the way out of a failure; the first one is what is reported.
+    }
+}
+
+void CEngine::Run()
+{
+    if (!Initialise())
+    {
+        Uninitialise();
+        return;
+    }
+    for (;;)
+    {
+        const int position = mWaitSet->Wait();
+        Kestrel::Check(position >= 0 && position <= mWaitSet->Count(), "the wait returned no position");
+        if (position == 0)
+        {
+            OnFrameTimer();
+        }
+        else if (position < mWaitSet->Count())
+        {
+            OnTimer(position);
+        }
+        else if (!mConnection->DispatchMessages())
+        {
+            Uninitialise();
+            return;
+        }
+    }
+}
+
+bool CEngine::Initialise()
+{
+    mConnection = std::make_unique<Platform::CDisplayConnection>();
+    Platform::CXErrorTrap::InstallHandler();
+    mWaitSet = std::make_unique<Platform::CWaitSet>(mConnection->FileDescriptor(),
+                                                    [this] { return mConnection->MessagesPending(); });
+    mFrameTimer = std::make_unique<Platform::CTimerFd>();
+    mWaitSet->Add(mFrameTimer->FileDescriptor());
+
+    // Without options there is no window to show anything in, and nothing the
+    // user could close: the failure is logged and the run ends.
+    if (!mControllerWrapper->GetOptions(mControllerOptions))
+    {
+        ControllerError();
+        return false;
+    }
+    if (!mControllerOptions->LocalDirectoryName().empty())
+    {
+        mFileSystem.SetLocalDirectoryName(mControllerOptions->LocalDirectoryName());
+    }
+
+    mMainWindow = std::make_unique<CMainWindow>(*this, *mConnection);
+    mMainWindow->Create(mControllerOptions->DisplayXSize(), mControllerOptions->DisplayYSize());
+
+    mRenderingContext = Platform::CreateRenderingContextForDevice(
+        OpenGLVersion, mConnection->Get(), mMainWindow->FrameBufferConfig(), mMainWindow->GetWindowHandle());
+    if (mRenderingContext == nullptr)
+    {
+        mMainWindow->ShowError("Failed to initialise OpenGL 3.1");
+        return false;
+    }
+    mMainWindow->StartCapturingFrames();
+
+    mCoreModule = std::make_unique<Core::CCoreModule>(*mMainWindow, *this, *this, mFileSystem, *this);
+    mInputModule = std::make_unique<CInputModule>(*this);
+    mMainWindow->SetInputHandler(mInputModule.get());
+    mKestrel = std::make_unique<CKestrel>(mCoreModule.get(), nullptr, nullptr, nullptr);
+
+    if (!mControllerWrapper->Initialise(*mKestrel))
+    {
+        ControllerError();
+    }
+    return true;
+}
+
+void CEngine::Uninitialise()
+{
+    Kestrel::Check(!mTimerStarted, "Uninitialise() while the frame timer runs");
+    mControllerWrapper->Uninitialise();
+    mControllerWrapper.reset();
+    mKestrel.reset();
+    mCoreModule.reset();
+    if (mMainWindow)
+    {
+        mMainWindow->SetInputHandler(nullptr);
+        mMainWindow->StopCapturingFrames();
+    }
+    if (mRenderingContext != nullptr)
+    {
+        Platform::DeleteRenderingContext(mConnection->Get(), mRenderingContext);
+        mRenderingContext = nullptr;
+    }
+    mFrameTimer.reset();
+    mTimers.clear();
+}
+
+void CEngine::OnQuit()
+{
+    if (mTimerStarted)
+    {
+        StopTimer();
+    }
+}
+
+void CEngine::Quit()
+{
+    mMainWindow->Close();
+}
+
+void CEngine::Log(const std::string& aMessage)
+{
+    std::cerr << aMessage << std::endl;
+}
+
+void CEngine::StartTimer()
+{
+    Kestrel::Check(!mTimerStarted, "StartTimer() while the frame timer runs");
+    // The first frame comes at once.
+    mFrameTimer->Arm(1, FramePeriod);
+    mTimerStarted = true;
+}
+
+void CEngine::StopTimer()
+{
+    Kestrel::Check(mTimerStarted, "StopTimer() while the frame timer is stopped");
+    mFrameTimer->Disarm();
+    mTimerStarted = false;
+}
+
+CTimer& CEngine::RegisterTimer(std::unique_ptr<CTimer> aTimer)
+{
+    Util::Require(mWaitSet != nullptr, "timers are registered once the engine has started");
+    SRegisteredTimer& entry =
+        mTimers.emplace_back(SRegisteredTimer{std::make_unique<Platform::CTimerFd>(), std::move(aTimer)});
+    mWaitSet->Add(entry.mHandle->FileDescriptor());
+    return *entry.mTimer;
+}
+
+void CEngine::TimerStart(CTimer& aTimer, int aPeriod)
+{
+    TimerHandle(aTimer).Arm(aPeriod * 1'000'000LL, aPeriod);
+}
+
+void CEngine::TimerStop(CTimer& aTimer)
+{
+    TimerHandle(aTimer).Disarm();
+}
+
+Platform::CTimerFd& CEngine::TimerHandle(const CTimer& aTimer)
+{
+    for (SRegisteredTimer& entry : mTimers)
+    {
+        if (entry.mTimer.get() == &aTimer)
+        {
+            return *entry.mHandle;
+        }
+    }
+    throw Kestrel::CFatalError("a timer that was never registered");
+}
+
+bool CEngine::OnPaint()
+{
+    if (mControllerWrapper->IsError() || mTimerStarted)
+    {
+        return false;
+    }
+    DrawFrame();
+    return true;
+}
+
+void CEngine::OnFrameTimer()
+{
+    mFrameTimer->TakeExpiries();
+    if (!mControllerWrapper->IsError())
+    {
+        DrawFrame();
+    }
+}
+
+void CEngine::DrawFrame()
+{
+    if (!mControllerWrapper->OnFrame())
+    {
+        ControllerError();
+        return;
+    }
+    mMainWindow->SwapBuffers();
+    Kestrel::Check(glGetError() == GL_NO_ERROR, "OpenGL error after a frame");
+}
+
+void CEngine::OnTimer(int aPosition)
+{
+    SRegisteredTimer& entry = mTimers.at(static_cast<std::size_t>(aPosition - 1));
+    entry.mHandle->TakeExpiries();
+    // A tick that was pending when the timer was stopped is dropped here.
+    if (!entry.mTimer->Started() || mControllerWrapper->IsError())
+    {
+        return;
+    }
+    // The callback may register more timers, which moves the entries.
+    CTimer* timer = entry.mTimer.get();
+    if (!mControllerWrapper->OnTimer([timer] { timer->OnTick(); }))
+    {
+        ControllerError();
+    }
+}
+
+bool CEngine::OnKeyDown(Kestrel::EKey aKey)
+{
+    if (mControllerWrapper->IsError())
+    {
+        return true;
+    }
+    if (!mControllerWrapper->OnKeyDown(aKey))
+    {
+        ControllerError();
+        return false;
+    }
+    return true;
+}
+
+bool CEngine::OnKeyUp(Kestrel::EKey aKey)
+{
+    if (mControllerWrapper->IsError())
+    {
+        return true;
+    }
+    if (!mControllerWrapper->OnKeyUp(aKey))
+    {
+        ControllerError();
+        return false;
+    }
+    return true;
+}
+
+void CEngine::ControllerError()
+{
+    if (mTimerStarted)
+    {
+        StopTimer();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/Core/CCoreModule.h"
+#include "engine/Core/CFileSystem.h"
+#include "engine/Engine/CControllerWrapper.h"
+#include "engine/Engine/CInputModule.h"
+#include "engine/Engine/CKestrel.h"
+#include "engine/Engine/CMainWindow.h"
+#include "engine/Engine/CTimer.h"
+#include "engine/Engine/IEngineControl.h"
+#include "engine/Engine/IKeyEvents.h"
+#include "engine/Kestrel/IEngine.h"
+#include "engine/Kestrel/ILogger.h"
+#include "engine/Kestrel/ITimerFactory.h"
+#include "engine/Platform/CDisplayConnection.h"
+#include "engine/Platform/CTimerFd.h"
+#include "engine/Platform/CWaitSet.h"
+
+#include <epoxy/glx.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+// The host of one controller: it owns the windows, the OpenGL context, the
+// modules and the timers, and drives the controller with frames, keys and timer
+// ticks from one blocking wait. Everything runs on the thread that calls Run.
+class CEngine : public Kestrel::IEngine,
+                public Kestrel::ILogger,
+                public Kestrel::ITimerFactory,
+                public IEngineControl,
+                public IKeyEvents
+{
+public:
+    CEngine(std::string aTitle, std::unique_ptr<Kestrel::IController> aController);
+    ~CEngine() override;
+    CEngine(const CEngine&) = delete;
+    CEngine& operator=(const CEngine&) = delete;
+
+    const std::string& Title() const { return mTitle; }
+    void Run() override;
+    // The main window is gone: continuous frames stop.
+    void OnQuit();
+    void Quit() override;
+    void Log(const std::string& aMessage) override;
+    void StartTimer() override;
+    void StopTimer();
+    CTimer& RegisterTimer(std::unique_ptr<CTimer> aTimer) override;
+    void TimerStart(CTimer& aTimer, int aPeriod) override;
+    void TimerStop(CTimer& aTimer) override;
+    // A paint request of the main window: draws and presents a frame when frames
+    // are drawn on demand and the controller is sound; returns whether it did.
+    bool OnPaint();
+    bool OnKeyDown(Kestrel::EKey aKey) override;
+    bool OnKeyUp(Kestrel::EKey aKey) override;
+
+private:
+    // A controller timer and the kernel timer behind it.
+    struct SRegisteredTimer
+    {
+        std::unique_ptr<Platform::CTimerFd> mHandle;
+        std::unique_ptr<CTimer> mTimer;
+    };
+
+    // Start-up; false when the run cannot go on (no OpenGL 3.1, no options).
+    bool Initialise();
+    // Shut-down: the controller, then the modules while the context exists,
+    // then the context.
+    void Uninitialise();
+    void OnFrameTimer();
+    void OnTimer(int aPosition);
+    // Draws one frame through the controller and presents it.
+    void DrawFrame();
+    Platform::CTimerFd& TimerHandle(const CTimer& aTimer);
+    // The controller failed: frames stop, the log comes to the front.
+    void ControllerError();
+
+    std::string mTitle;
+    // Where data and local files live.
+    Core::CFileSystem mFileSystem;
+    // Guards every call into the controller; dropped at shut-down.
+    std::unique_ptr<CControllerWrapper> mControllerWrapper;
+    std::optional<Kestrel::CControllerOptions> mControllerOptions;
+    // The connection to the X server, its message queue and the engine's wait.
+    std::unique_ptr<Platform::CDisplayConnection> mConnection;
+    std::unique_ptr<Platform::CWaitSet> mWaitSet;
+    // Continuous frames every 20 ms; position 0 of the wait.
+    std::unique_ptr<Platform::CTimerFd> mFrameTimer;
+    bool mTimerStarted = false;
+    // The controller's timers in registration order: positions 1 on of the wait.
+    std::vector<SRegisteredTimer> mTimers;
+    std::unique_ptr<CMainWindow> mMainWindow;
+    // The OpenGL context; null when none was made.
+    GLXContext mRenderingContext = nullptr;
+    std::unique_ptr<Core::CCoreModule> mCoreModule;
+    std::unique_ptr<CInputModule> mInputModule;
+    std::unique_ptr<CKestrel> mKestrel;
+};
+
+} // namespace Engine

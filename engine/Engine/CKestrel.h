@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Kestrel/IKestrel.h"
+
+namespace Engine
+{
+
+// The facade handed to the controller: the engine's modules under their
+// interfaces. It owns nothing; the engine owns the modules.
+class CKestrel : public Kestrel::IKestrel
+{
+public:
+    CKestrel(Kestrel::ICoreModule* aCoreModule, Kestrel::IFontModule* aFontModule,
+             Kestrel::IShaderModule* aShaderModule, Kestrel::ITextureModule* aTextureModule);
+
+    Kestrel::ICoreModule& Core() override;
+    Kestrel::IFontModule& Fonts() override;
+    Kestrel::IShaderModule& Shaders() override;
+    Kestrel::ITextureModule& Textures() override;
+
+private:
+    Kestrel::ICoreModule* mCoreModule;
+    Kestrel::IFontModule* mFontModule;
+    Kestrel::IShaderModule* mShaderModule;
+    Kestrel::ITextureModule* mTextureModule;
+};
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/Platform/CFrameCapture.h"
+
+#include "engine/Kestrel/CFatalError.h"
+
+#include <cstring>
+
+namespace Platform
+{
+
+namespace
+{
+
+GLint Integer(GLenum aName)
+{
+    GLint value = 0;
+    glGetIntegerv(aName, &value);
+    return value;
+}
+
+} // namespace
+
+CFrameCapture::CFrameCapture(int aXSize, int aYSize) : mXSize(aXSize), mYSize(aYSize)
+{
+    const GLint previous = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
+    glGenBuffers(1, &mBuffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
+    const std::vector<std::uint8_t> black(static_cast<std::size_t>(SPicture::RowPitch(mXSize)) * mYSize);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(black.size()), black.data(), GL_STREAM_READ);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(previous));
+    Kestrel::Check(glGetError() == GL_NO_ERROR, "creating the frame capture buffer failed");
+}
+
+CFrameCapture::~CFrameCapture()
+{
+    glDeleteBuffers(1, &mBuffer);
+}
+
+void CFrameCapture::CaptureBackBuffer()
+{
+    const GLint readFramebuffer = Integer(GL_READ_FRAMEBUFFER_BINDING);
+    const GLint packBuffer = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
+    const GLint packAlignment = Integer(GL_PACK_ALIGNMENT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const GLint readBuffer = Integer(GL_READ_BUFFER);
+    glReadBuffer(GL_BACK);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
+    // Rows padded to 4 bytes, bottom row first: the bitmap layout as it is.
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, mXSize, mYSize, GL_BGR, GL_UNSIGNED_BYTE, nullptr);
+    glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(packBuffer));
+    glReadBuffer(static_cast<GLenum>(readBuffer));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+}
+
+SPicture CFrameCapture::Picture() const
+{
+    SPicture picture{mXSize, mYSize, std::vector<std::uint8_t>(SPicture::RowPitch(mXSize) * mYSize)};
+    const GLint packBuffer = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
+    const void* pixels = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(picture.mRows.size()),
+                                          GL_MAP_READ_BIT);
+    Kestrel::Check(pixels != nullptr, "mapping the captured frame failed");
+    std::memcpy(picture.mRows.data(), pixels, picture.mRows.size());
+    glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(packBuffer));
+    Kestrel::Check(glGetError() == GL_NO_ERROR, "reading the captured frame failed");
+    return picture;
+}
+
+} // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <X11/Xft/Xft.h>
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+// A small modal error window of our own: the text, one OK button. Enter, Escape,
+// a click on OK or the close box ends it. It uses a connection of its own, so it
+// works whatever state the engine's connection is in.
+class CMessageBox
+{
+public:
+    // Opens the display; false from Opened() when there is none.
+    CMessageBox();
+    ~CMessageBox();
+    CMessageBox(const CMessageBox&) = delete;
+    CMessageBox& operator=(const CMessageBox&) = delete;
+
+    bool Opened() const { return mDisplay != nullptr; }
+    // Shows the box centred on the screen (kept above aOwner when given) and
+    // returns when the user has closed it.
+    void Run(const std::string& aCaption, const std::string& aMessage, Window aOwner);
+
+private:
+    void Layout(const std::string& aMessage);
+    void Draw();
+    bool InButton(int aX, int aY) const;
+    int TextWidth(const std::string& aText) const;
+
+    Display* mDisplay = nullptr;
+    XftFont* mFont = nullptr;
+    Window mWindow = None;
+    // The message broken into lines that fit the box.
+    std::vector<std::string> mLines;
+    int mXSize = 0;
+    int mYSize = 0;
+};
+
+} // namespace Platform

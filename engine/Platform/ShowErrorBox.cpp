@@ -1,0 +1,20 @@
+#include "engine/Kestrel/ShowErrorBox.h"
+
+#include "engine/Platform/CMessageBox.h"
+
+#include <iostream>
+
+namespace Kestrel
+{
+
+void ShowErrorBox(const std::string& aCaption, const std::string& aMessage)
+{
+    std::cerr << aCaption << ": " << aMessage << std::endl;
+    Platform::CMessageBox box;
+    if (box.Opened())
+    {
+        box.Run(aCaption, aMessage, None);
+    }
+}
+
+} // namespace Kestrel
