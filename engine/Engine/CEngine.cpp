@@ -92,6 +92,7 @@ bool CEngine::Initialise()
                                                     [this] { return mConnection->MessagesPending(); });
     mFrameTimer = std::make_unique<Platform::CTimerFd>();
     mWaitSet->Add(mFrameTimer->FileDescriptor());
+    mConsoleWindow = std::make_unique<Platform::CConsoleWindow>(*mConnection, mTitle);
 
     // Without options there is no window to show anything in, and nothing the
     // user could close: the failure is logged and the run ends.
@@ -107,6 +108,7 @@ bool CEngine::Initialise()
 
     mMainWindow = std::make_unique<CMainWindow>(*this, *mConnection);
     mMainWindow->Create(mControllerOptions->DisplayXSize(), mControllerOptions->DisplayYSize());
+    mConsoleWindow->Show();
 
     mRenderingContext = Platform::CreateRenderingContextForDevice(
         OpenGLVersion, mConnection->Get(), mMainWindow->FrameBufferConfig(), mMainWindow->GetWindowHandle());
@@ -118,9 +120,12 @@ bool CEngine::Initialise()
     mMainWindow->StartCapturingFrames();
 
     mCoreModule = std::make_unique<Core::CCoreModule>(*mMainWindow, *this, *this, mFileSystem, *this);
+    mFontModule = std::make_unique<Fonts::CFontModule>(mFileSystem);
     mInputModule = std::make_unique<CInputModule>(*this);
     mMainWindow->SetInputHandler(mInputModule.get());
-    mKestrel = std::make_unique<CKestrel>(mCoreModule.get(), nullptr, nullptr, nullptr);
+    mTextureModule = std::make_unique<Textures::CTextureModule>(mFileSystem);
+    mShaderModule = std::make_unique<Shaders::CShaderModule>(*mMainWindow, mFileSystem, *this);
+    mKestrel = std::make_unique<CKestrel>(*mCoreModule, *mFontModule, *mShaderModule, *mTextureModule);
 
     if (!mControllerWrapper->Initialise(*mKestrel))
     {
@@ -134,13 +139,18 @@ void CEngine::Uninitialise()
     Kestrel::Check(!mTimerStarted, "Uninitialise() while the frame timer runs");
     mControllerWrapper->Uninitialise();
     mControllerWrapper.reset();
+    // The modules release their OpenGL objects while the context is current.
     mKestrel.reset();
     mCoreModule.reset();
+    mFontModule.reset();
+    mShaderModule.reset();
+    mTextureModule.reset();
     if (mMainWindow)
     {
         mMainWindow->SetInputHandler(nullptr);
         mMainWindow->StopCapturingFrames();
     }
+    mInputModule.reset();
     if (mRenderingContext != nullptr)
     {
         Platform::DeleteRenderingContext(mConnection->Get(), mRenderingContext);
@@ -165,7 +175,16 @@ void CEngine::Quit()
 
 void CEngine::Log(const std::string& aMessage)
 {
-    std::cerr << aMessage << std::endl;
+    if (mConsoleWindow)
+    {
+        mConsoleWindow->Log(aMessage);
+    }
+    else
+    {
+        // Before the console exists (or without a display) the line still goes
+        // where the console would also have written it.
+        std::cerr << aMessage << std::endl;
+    }
 }
 
 void CEngine::StartTimer()
@@ -295,6 +314,7 @@ void CEngine::ControllerError()
     {
         StopTimer();
     }
+    mConsoleWindow->BringToFront();
 }
 
 } // namespace Engine

@@ -9,12 +9,16 @@
 #include "engine/Engine/CTimer.h"
 #include "engine/Engine/IEngineControl.h"
 #include "engine/Engine/IKeyEvents.h"
+#include "engine/Fonts/CFontModule.h"
 #include "engine/Kestrel/IEngine.h"
 #include "engine/Kestrel/ILogger.h"
 #include "engine/Kestrel/ITimerFactory.h"
+#include "engine/Platform/CConsoleWindow.h"
 #include "engine/Platform/CDisplayConnection.h"
 #include "engine/Platform/CTimerFd.h"
 #include "engine/Platform/CWaitSet.h"
+#include "engine/Shaders/CShaderModule.h"
+#include "engine/Textures/CTextureModule.h"
 
 #include <epoxy/glx.h>
 
@@ -93,11 +97,16 @@ private:
     bool mTimerStarted = false;
     // The controller's timers in registration order: positions 1 on of the wait.
     std::vector<SRegisteredTimer> mTimers;
+    // The log, shown from the main window's creation on.
+    std::unique_ptr<Platform::CConsoleWindow> mConsoleWindow;
     std::unique_ptr<CMainWindow> mMainWindow;
     // The OpenGL context; null when none was made.
     GLXContext mRenderingContext = nullptr;
     std::unique_ptr<Core::CCoreModule> mCoreModule;
+    std::unique_ptr<Fonts::CFontModule> mFontModule;
     std::unique_ptr<CInputModule> mInputModule;
+    std::unique_ptr<Textures::CTextureModule> mTextureModule;
+    std::unique_ptr<Shaders::CShaderModule> mShaderModule;
     std::unique_ptr<CKestrel> mKestrel;
 };
 

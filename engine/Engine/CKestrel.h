@@ -10,19 +10,23 @@ namespace Engine
 class CKestrel : public Kestrel::IKestrel
 {
 public:
-    CKestrel(Kestrel::ICoreModule* aCoreModule, Kestrel::IFontModule* aFontModule,
-             Kestrel::IShaderModule* aShaderModule, Kestrel::ITextureModule* aTextureModule);
+    CKestrel(Kestrel::ICoreModule& aCoreModule, Kestrel::IFontModule& aFontModule,
+             Kestrel::IShaderModule& aShaderModule, Kestrel::ITextureModule& aTextureModule)
+        : mCoreModule(aCoreModule), mFontModule(aFontModule), mShaderModule(aShaderModule),
+          mTextureModule(aTextureModule)
+    {
+    }
 
-    Kestrel::ICoreModule& Core() override;
-    Kestrel::IFontModule& Fonts() override;
-    Kestrel::IShaderModule& Shaders() override;
-    Kestrel::ITextureModule& Textures() override;
+    Kestrel::ICoreModule& Core() override { return mCoreModule; }
+    Kestrel::IFontModule& Fonts() override { return mFontModule; }
+    Kestrel::IShaderModule& Shaders() override { return mShaderModule; }
+    Kestrel::ITextureModule& Textures() override { return mTextureModule; }
 
 private:
-    Kestrel::ICoreModule* mCoreModule;
-    Kestrel::IFontModule* mFontModule;
-    Kestrel::IShaderModule* mShaderModule;
-    Kestrel::ITextureModule* mTextureModule;
+    Kestrel::ICoreModule& mCoreModule;
+    Kestrel::IFontModule& mFontModule;
+    Kestrel::IShaderModule& mShaderModule;
+    Kestrel::ITextureModule& mTextureModule;
 };
 
 } // namespace Engine
