@@ -12,8 +12,9 @@ TEST(MainWindow, HasTheRequestedClientSizeCentredOnTheScreenAndShowsTheFrame)
 {
     int x = 0, y = 0, xSize = 0, ySize = 0, screenXSize = 0, screenYSize = 0;
     std::vector<std::uint32_t> pixels;
-    const SEngineRun run = RunEngine({}, [&](CXDriver& aDriver, CEventLog& aLog, Window aWindow) {
-        ASSERT_TRUE(aLog.WaitFor("OnFrame"));
+    const auto log = std::make_shared<CEventLog>();
+    RunEngine(log, {}, [&](CXDriver& aDriver, Window aWindow) {
+        ASSERT_TRUE(log->WaitFor("OnFrame"));
         aDriver.Geometry(aWindow, x, y, xSize, ySize);
         screenXSize = DisplayWidth(aDriver.Get(), DefaultScreen(aDriver.Get()));
         screenYSize = DisplayHeight(aDriver.Get(), DefaultScreen(aDriver.Get()));
@@ -27,10 +28,10 @@ TEST(MainWindow, HasTheRequestedClientSizeCentredOnTheScreenAndShowsTheFrame)
     EXPECT_EQ(pixels.front(), 0x0000FFu);
     EXPECT_EQ(pixels.back(), 0x0000FFu);
     const std::vector<std::string> expected{"GetOptions", "Initialise", "OnFrame"};
-    const std::vector<std::string> events = run.mLog->Events();
+    const std::vector<std::string> events = log->Events();
     ASSERT_GE(events.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3), expected);
-    EXPECT_EQ(run.mLog->Count("destroyed"), 1u);
+    EXPECT_EQ(log->Count("destroyed"), 1u);
 }
 
 } // namespace

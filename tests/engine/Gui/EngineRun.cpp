@@ -9,41 +9,40 @@
 namespace EngineTests
 {
 
-SEngineRun RunEngine(CTestController::SHooks aHooks,
-                     const std::function<void(CXDriver& aDriver, CEventLog& aLog, Window aWindow)>& aDrive)
+std::string RunEngine(const std::shared_ptr<CEventLog>& aLog, CTestController::SHooks aHooks,
+                      const std::function<void(CXDriver& aDriver, Window aWindow)>& aDrive)
 {
     // Two threads talk to the server, each over its own connection.
     static const bool threadsReady = XInitThreads() != 0;
     EXPECT_TRUE(threadsReady);
 
-    SEngineRun run{std::make_shared<CEventLog>(), {}};
     testing::internal::CaptureStderr();
     std::thread driver([&] {
         CXDriver xDriver;
         const Window window = xDriver.FindWindow(TestTitle);
         if (window != None)
         {
-            aDrive(xDriver, *run.mLog, window);
+            aDrive(xDriver, window);
             if (xDriver.IsShown(window))
             {
                 xDriver.RequestClose(window);
             }
         }
-        run.mLog->Append(window != None ? "driver done" : "driver found no window");
+        aLog->Append(window != None ? "driver done" : "driver found no window");
     });
     try
     {
-        Kestrel::CreateEngine(TestTitle, std::make_unique<CTestController>(run.mLog, std::move(aHooks)))->Run();
+        Kestrel::CreateEngine(TestTitle, std::make_unique<CTestController>(aLog, std::move(aHooks)))->Run();
     }
     catch (...)
     {
-        run.mStandardError = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStderr();
         driver.join();
         throw;
     }
-    run.mStandardError = testing::internal::GetCapturedStderr();
+    std::string standardError = testing::internal::GetCapturedStderr();
     driver.join();
-    return run;
+    return standardError;
 }
 
 } // namespace EngineTests

@@ -13,17 +13,12 @@ namespace EngineTests
 
 inline constexpr const char* TestTitle = "Kestrel engine test";
 
-// What a run left behind: the controller's calls and everything logged.
-struct SEngineRun
-{
-    std::shared_ptr<CEventLog> mLog;
-    std::string mStandardError;
-};
-
 // Runs the real engine with a test controller on this thread while aDrive plays
-// the user from another thread with its own X connection. When aDrive returns,
-// the window is closed if it still stands, which ends the run.
-SEngineRun RunEngine(CTestController::SHooks aHooks,
-                     const std::function<void(CXDriver& aDriver, CEventLog& aLog, Window aWindow)>& aDrive);
+// the user from another thread with its own X connection. The controller records
+// its calls in aLog (where hooks may add more). When aDrive returns, the window is
+// closed if it still stands, which ends the run. Returns what went to stderr:
+// every log line.
+std::string RunEngine(const std::shared_ptr<CEventLog>& aLog, CTestController::SHooks aHooks,
+                      const std::function<void(CXDriver& aDriver, Window aWindow)>& aDrive);
 
 } // namespace EngineTests
