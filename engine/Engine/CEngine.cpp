@@ -314,6 +314,11 @@ void CEngine::ControllerError()
     {
         StopTimer();
     }
+    // No tick can reach a controller any more: waking up for one would be waste.
+    for (SRegisteredTimer& entry : mTimers)
+    {
+        entry.mHandle->Disarm();
+    }
     mConsoleWindow->BringToFront();
 }
 

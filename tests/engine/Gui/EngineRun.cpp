@@ -10,7 +10,8 @@ namespace EngineTests
 {
 
 std::string RunEngine(const std::shared_ptr<CEventLog>& aLog, CTestController::SHooks aHooks,
-                      const std::function<void(CXDriver& aDriver, Window aWindow)>& aDrive)
+                      const std::function<void(CXDriver& aDriver, Window aWindow)>& aDrive,
+                      std::chrono::milliseconds aWindowTimeout)
 {
     // Two threads talk to the server, each over its own connection.
     static const bool threadsReady = XInitThreads() != 0;
@@ -19,7 +20,7 @@ std::string RunEngine(const std::shared_ptr<CEventLog>& aLog, CTestController::S
     testing::internal::CaptureStderr();
     std::thread driver([&] {
         CXDriver xDriver;
-        const Window window = xDriver.FindWindow(TestTitle);
+        const Window window = xDriver.FindWindow(TestTitle, aWindowTimeout);
         if (window != None)
         {
             aDrive(xDriver, window);

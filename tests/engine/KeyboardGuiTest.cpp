@@ -1,0 +1,85 @@
+// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include "tests/engine/Gui/EngineRun.h"
+
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+
+namespace EngineTests
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using Kestrel::EKey;
+
+std::vector<std::string> KeyEvents(const std::vector<std::string>& aEvents)
+{
+    std::vector<std::string> keys;
+    for (const std::string& event : aEvents)
+    {
+        if (event.starts_with("down ") || event.starts_with("up "))
+        {
+            keys.push_back(event);
+        }
+    }
+    return keys;
+}
+
+TEST(Keyboard, KeysArriveAsEngineKeysAndOthersReachNothing)
+{
+    const auto log = std::make_shared<CEventLog>();
+    RunEngine(log, {}, [&](CXDriver& aDriver, Window) {
+        ASSERT_TRUE(log->WaitFor("OnFrame"));
+        for (const KeySym key : {XK_Left, XK_Return, XK_a, XK_z, XK_5, XK_Delete, XK_Page_Down, XK_F1, XK_F12,
+                                 XK_comma, XK_KP_Add, XK_Shift_R, XK_Control_L})
+        {
+            aDriver.TapKey(key);
+        }
+        // Shift held while a letter is typed: still the letter's key.
+        aDriver.PressKey(XK_Shift_L);
+        aDriver.TapKey(XK_b);
+        aDriver.ReleaseKey(XK_Shift_L);
+        aDriver.TapKey(XK_Escape);
+        ASSERT_TRUE(log->WaitFor(KeyEvent("up", EKey::Escape)));
+    });
+    const auto pair = [](EKey aKey) {
+        return std::vector<std::string>{KeyEvent("down", aKey), KeyEvent("up", aKey)};
+    };
+    std::vector<std::string> expected;
+    for (const EKey key : {EKey::Left, EKey::Enter, EKey::A, EKey::Z, EKey::Digit5, EKey::Delete, EKey::PageDown,
+                           EKey::LeftShift, EKey::LeftControl})
+    {
+        const std::vector<std::string> events = pair(key);
+        expected.insert(expected.end(), events.begin(), events.end());
+    }
+    expected.insert(expected.end(), {KeyEvent("down", EKey::LeftShift), KeyEvent("down", EKey::B),
+                                     KeyEvent("up", EKey::B), KeyEvent("up", EKey::LeftShift),
+                                     KeyEvent("down", EKey::Escape), KeyEvent("up", EKey::Escape)});
+    EXPECT_EQ(KeyEvents(log->Events()), expected);
+}
+
+TEST(Keyboard, AHeldKeyRepeatsPressesAndIsReleasedOnce)
+{
+    const auto log = std::make_shared<CEventLog>();
+    RunEngine(log, {}, [&](CXDriver& aDriver, Window) {
+        ASSERT_TRUE(log->WaitFor("OnFrame"));
+        XkbSetAutoRepeatRate(aDriver.Get(), XkbUseCoreKbd, 200, 20);
+        aDriver.PressKey(XK_Right);
+        EXPECT_TRUE(log->WaitFor(KeyEvent("down", EKey::Right), 4, 5s));
+        aDriver.ReleaseKey(XK_Right);
+        ASSERT_TRUE(log->WaitFor(KeyEvent("up", EKey::Right)));
+    });
+    const std::vector<std::string> keys = KeyEvents(log->Events());
+    ASSERT_GE(keys.size(), 5u);
+    EXPECT_EQ(keys.back(), KeyEvent("up", EKey::Right));
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), KeyEvent("down", EKey::Right)),
+              static_cast<std::ptrdiff_t>(keys.size() - 1));
+}
+
+} // namespace
+} // namespace EngineTests
