@@ -236,8 +236,8 @@ void CGameRun::SendKey(const std::string& aKey, bool aPress)
 
 void CGameRun::Press(const std::string& aKey)
 {
+    // Released at once, before the program's own key repeat could start.
     SendKey(aKey, true);
-    std::this_thread::sleep_for(30ms);
     SendKey(aKey, false);
     // Past the game's 80 ms key spacing, so every press is taken at once.
     std::this_thread::sleep_for(150ms);

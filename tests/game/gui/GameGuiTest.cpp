@@ -172,14 +172,15 @@ TEST_F(GameGuiTest, InstructionsScrollToTheirEndAndBackAndReturnToTheMenu)
     Picture top;
     ASSERT_TRUE(game.WaitFor([&](const Picture& aPicture) {
         top = aPicture;
-        return Changed(aPicture, 140, 30, 680, 200) > 500; // text over the picture
+        // Text where the menu has none.
+        return Changed(aPicture, 140, 220, 680, 100) > 500;
     }));
     game.Press("Up"); // already at the top
     CGameRun::Settle();
-    EXPECT_EQ(game.Capture(), top);
+    EXPECT_TRUE(game.Capture() == top);
     game.Press("Down");
     CGameRun::Settle();
-    EXPECT_NE(game.Capture(), top);
+    EXPECT_FALSE(game.Capture() == top);
     for (int i = 0; i < 15; ++i)
     {
         game.Press("Down");
@@ -188,13 +189,13 @@ TEST_F(GameGuiTest, InstructionsScrollToTheirEndAndBackAndReturnToTheMenu)
     const Picture end = game.Capture();
     game.Press("Down"); // clamped at the end of the text
     CGameRun::Settle();
-    EXPECT_EQ(game.Capture(), end);
+    EXPECT_TRUE(game.Capture() == end);
     for (int i = 0; i < 16; ++i)
     {
         game.Press("Up");
     }
     CGameRun::Settle();
-    EXPECT_EQ(game.Capture(), top);
+    EXPECT_TRUE(game.Capture() == top);
     game.Press("Escape");
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 2, 4); }));
 }
