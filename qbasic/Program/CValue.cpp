@@ -105,30 +105,6 @@ CValue& CValue::operator=(CValue&& aOther) noexcept
     return *this;
 }
 
-CValue::~CValue()
-{
-    DestroyPayload();
-}
-
-EPrimitiveType CValue::Type() const
-{
-    Util::Require(!IsNull(), "the value is not null");
-    return mType;
-}
-
-std::int32_t CValue::IntegralValue() const
-{
-    Util::Require(mType == EPrimitiveType::Integer || mType == EPrimitiveType::Long,
-                  "IntegralValue of an Integer or a Long");
-    return mNumber;
-}
-
-float CValue::SingleValue() const
-{
-    Util::Require(mType == EPrimitiveType::Single, "SingleValue of a Single");
-    return std::bit_cast<float>(mNumber);
-}
-
 const CByteString& CValue::StringValue() const
 {
     Util::Require(HoldsString(), "StringValue of a String");

@@ -4,6 +4,7 @@
 #include "qbasic/Program/CReference.h"
 #include "qbasic/Program/EPrimitiveType.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -42,15 +43,36 @@ public:
     CValue(CValue&& aOther) noexcept;
     CValue& operator=(const CValue& aOther);
     CValue& operator=(CValue&& aOther) noexcept;
-    ~CValue();
+    // The accessors and the destructor are inline: every operator, conversion and variable
+    // access of the interpreter goes through them.
+    ~CValue()
+    {
+        if (HoldsString())
+        {
+            DestroyPayload();
+        }
+    }
 
     bool IsNull() const { return mType == NullType; }
-    EPrimitiveType Type() const;
+    EPrimitiveType Type() const
+    {
+        Util::Require(!IsNull(), "the value is not null");
+        return mType;
+    }
 
     // Require Integer or Long.
-    std::int32_t IntegralValue() const;
+    std::int32_t IntegralValue() const
+    {
+        Util::Require(mType == EPrimitiveType::Integer || mType == EPrimitiveType::Long,
+                      "IntegralValue of an Integer or a Long");
+        return mNumber;
+    }
     // Requires Single.
-    float SingleValue() const;
+    float SingleValue() const
+    {
+        Util::Require(mType == EPrimitiveType::Single, "SingleValue of a Single");
+        return std::bit_cast<float>(mNumber);
+    }
     // Requires String.
     const CByteString& StringValue() const;
     // Requires ArrayReference or Reference.
