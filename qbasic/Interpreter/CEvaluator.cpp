@@ -237,42 +237,52 @@ std::optional<CValue> CEvaluator::BinaryOperator(const CValue& aOperand0, const 
     return Fail("Binary operator failed.");
 }
 
+bool CEvaluator::IntegralOperand(EPrimitiveType aType, const CValue& aValue, std::int64_t& aNumber)
+{
+    if (aValue.Type() == aType)
+    {
+        aNumber = aValue.IntegralValue();
+        return true;
+    }
+    const std::optional<CValue> converted = ConvertTo(aType, aValue);
+    if (converted)
+    {
+        aNumber = converted->IntegralValue();
+    }
+    return converted.has_value();
+}
+
+bool CEvaluator::SingleOperand(const CValue& aValue, float& aNumber)
+{
+    if (aValue.Type() == EPrimitiveType::Single)
+    {
+        aNumber = aValue.SingleValue();
+        return true;
+    }
+    const std::optional<CValue> converted = ConvertToSingle(aValue);
+    if (converted)
+    {
+        aNumber = converted->SingleValue();
+    }
+    return converted.has_value();
+}
+
 std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CValue& aOperand1,
                                              EBinaryOperator aOperator, EPrimitiveType aResultType)
 {
-    // Both conversions run, so when both fail the right operand's message stands.
-    const std::optional<CValue> left = ConvertTo(aResultType, aOperand0);
-    const std::optional<CValue> right = ConvertTo(aResultType, aOperand1);
-    if (!left || !right)
-    {
-        return std::nullopt;
-    }
-    if (aResultType == EPrimitiveType::Single)
-    {
-        const float a = left->SingleValue();
-        const float b = right->SingleValue();
-        switch (aOperator)
-        {
-        case EBinaryOperator::Add:
-            return CValue::Single(a + b);
-        case EBinaryOperator::Subtract:
-            return CValue::Single(a - b);
-        case EBinaryOperator::Multiply:
-            return CValue::Single(a * b);
-        default:
-            if (b == 0.0f)
-            {
-                return Fail("Division by 0.");
-            }
-            return CValue::Single(a / b);
-        }
-    }
+    // Both operands are always converted, so when both fail the right operand's message
+    // stands.
     if (IsIntegral(aResultType))
     {
         // Exact in 64 bits for every pair of 32-bit operands, so the range check sees the
         // true result.
-        const std::int64_t a = left->IntegralValue();
-        const std::int64_t b = right->IntegralValue();
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        const bool haveLeft = IntegralOperand(aResultType, aOperand0, a);
+        if (!IntegralOperand(aResultType, aOperand1, b) || !haveLeft)
+        {
+            return std::nullopt;
+        }
         std::int64_t result = 0;
         switch (aOperator)
         {
@@ -295,6 +305,37 @@ std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CVal
         }
         return aResultType == EPrimitiveType::Integer ? CheckInteger(result) : CheckLong(result);
     }
+    if (aResultType == EPrimitiveType::Single)
+    {
+        float a = 0.0f;
+        float b = 0.0f;
+        const bool haveLeft = SingleOperand(aOperand0, a);
+        if (!SingleOperand(aOperand1, b) || !haveLeft)
+        {
+            return std::nullopt;
+        }
+        switch (aOperator)
+        {
+        case EBinaryOperator::Add:
+            return CValue::Single(a + b);
+        case EBinaryOperator::Subtract:
+            return CValue::Single(a - b);
+        case EBinaryOperator::Multiply:
+            return CValue::Single(a * b);
+        default:
+            if (b == 0.0f)
+            {
+                return Fail("Division by 0.");
+            }
+            return CValue::Single(a / b);
+        }
+    }
+    // No arithmetic in this type; the conversions still report what they cannot do.
+    const bool haveLeft = ConvertTo(aResultType, aOperand0).has_value();
+    if (!ConvertTo(aResultType, aOperand1) || !haveLeft)
+    {
+        return std::nullopt;
+    }
     switch (aOperator)
     {
     case EBinaryOperator::Add:
@@ -315,14 +356,13 @@ std::optional<CValue> CEvaluator::IntegralOperator(const CValue& aOperand0, cons
     {
         return Fail("Binary operator failed.");
     }
-    const std::optional<CValue> left = ConvertTo(aResultType, aOperand0);
-    const std::optional<CValue> right = ConvertTo(aResultType, aOperand1);
-    if (!left || !right)
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    const bool haveLeft = IntegralOperand(aResultType, aOperand0, a);
+    if (!IntegralOperand(aResultType, aOperand1, b) || !haveLeft)
     {
         return std::nullopt;
     }
-    const std::int64_t a = left->IntegralValue();
-    const std::int64_t b = right->IntegralValue();
     std::int64_t result = 0;
     switch (aOperator)
     {
@@ -347,6 +387,35 @@ std::optional<CValue> CEvaluator::IntegralOperator(const CValue& aOperand0, cons
     return aResultType == EPrimitiveType::Integer ? CheckInteger(result) : CheckLong(result);
 }
 
+bool CEvaluator::CompareNumbers(const CValue& aOperand0, const CValue& aOperand1, EPrimitiveType aType,
+                                double& aLeft, double& aRight)
+{
+    // Doubles hold every INTEGER, LONG and SINGLE exactly.
+    if (aType == EPrimitiveType::Single)
+    {
+        float a = 0.0f;
+        float b = 0.0f;
+        const bool haveLeft = SingleOperand(aOperand0, a);
+        if (!SingleOperand(aOperand1, b) || !haveLeft)
+        {
+            return false;
+        }
+        aLeft = a;
+        aRight = b;
+        return true;
+    }
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    const bool haveLeft = IntegralOperand(aType, aOperand0, a);
+    if (!IntegralOperand(aType, aOperand1, b) || !haveLeft)
+    {
+        return false;
+    }
+    aLeft = static_cast<double>(a);
+    aRight = static_cast<double>(b);
+    return true;
+}
+
 std::optional<CValue> CEvaluator::CompareEquality(const CValue& aOperand0, const CValue& aOperand1,
                                                   bool aEqual)
 {
@@ -364,15 +433,13 @@ std::optional<CValue> CEvaluator::CompareEquality(const CValue& aOperand0, const
     // A number on the left converts the right operand to its own kind, so a string on the
     // right reports the failed conversion.
     const EPrimitiveType type = IsNumericType(type1) ? WiderType(type0, type1) : type0;
-    const std::optional<CValue> left = ConvertTo(type, aOperand0);
-    const std::optional<CValue> right = ConvertTo(type, aOperand1);
-    if (!left || !right)
+    double left = 0.0;
+    double right = 0.0;
+    if (!CompareNumbers(aOperand0, aOperand1, type, left, right))
     {
         return std::nullopt;
     }
-    const bool equal = type == EPrimitiveType::Single ? left->SingleValue() == right->SingleValue()
-                                                      : left->IntegralValue() == right->IntegralValue();
-    return Bool(equal == aEqual);
+    return Bool((left == right) == aEqual);
 }
 
 std::optional<CValue> CEvaluator::CompareOrder(const CValue& aOperand0, const CValue& aOperand1,
@@ -382,26 +449,23 @@ std::optional<CValue> CEvaluator::CompareOrder(const CValue& aOperand0, const CV
     {
         return Fail("Binary operator failed.");
     }
-    const EPrimitiveType type = WiderType(aOperand0.Type(), aOperand1.Type());
-    const std::optional<CValue> left = ConvertTo(type, aOperand0);
-    const std::optional<CValue> right = ConvertTo(type, aOperand1);
-    if (!left || !right)
+    double left = 0.0;
+    double right = 0.0;
+    if (!CompareNumbers(aOperand0, aOperand1, WiderType(aOperand0.Type(), aOperand1.Type()), left, right))
     {
         return std::nullopt;
     }
-    // Compared as doubles: exact for every INTEGER, LONG and SINGLE, and false for a NaN.
-    const double a = type == EPrimitiveType::Single ? left->SingleValue() : left->IntegralValue();
-    const double b = type == EPrimitiveType::Single ? right->SingleValue() : right->IntegralValue();
+    // Every ordering with a NaN is false.
     switch (aOperator)
     {
     case EBinaryOperator::Less:
-        return Bool(a < b);
+        return Bool(left < right);
     case EBinaryOperator::LessOrEqual:
-        return Bool(a <= b);
+        return Bool(left <= right);
     case EBinaryOperator::Greater:
-        return Bool(a > b);
+        return Bool(left > right);
     default:
-        return Bool(a >= b);
+        return Bool(left >= right);
     }
 }
 

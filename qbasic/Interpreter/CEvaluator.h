@@ -49,6 +49,13 @@ private:
     std::optional<CValue> ConvertToLong(const CValue& aValue);
     std::optional<CValue> ConvertToSingle(const CValue& aValue);
 
+    // An operand as a number of aType (INTEGER or LONG), or as a SINGLE, converted when its
+    // kind differs; false after the conversion reported its error.
+    bool IntegralOperand(EPrimitiveType aType, const CValue& aValue, std::int64_t& aNumber);
+    bool SingleOperand(const CValue& aValue, float& aNumber);
+    // Both operands as numbers of aType, for a comparison.
+    bool CompareNumbers(const CValue& aOperand0, const CValue& aOperand1, EPrimitiveType aType, double& aLeft,
+                        double& aRight);
     std::optional<CValue> Arithmetic(const CValue& aOperand0, const CValue& aOperand1,
                                      EBinaryOperator aOperator, EPrimitiveType aResultType);
     std::optional<CValue> IntegralOperator(const CValue& aOperand0, const CValue& aOperand1,
