@@ -25,9 +25,13 @@ CDemoController::CDemoController(int aQuitAfter) : mQuitAfter(aQuitAfter)
 
 CDemoController::~CDemoController()
 {
-    // The engine destroys the controller while the OpenGL context still exists.
-    glDeleteBuffers(1, &mVertexBuffer);
-    glDeleteVertexArrays(1, &mVertexArray);
+    // The engine destroys the controller while the OpenGL context still exists,
+    // but without OpenGL 3.1 there never was one, nor an Initialise.
+    if (mKestrel != nullptr)
+    {
+        glDeleteBuffers(1, &mVertexBuffer);
+        glDeleteVertexArrays(1, &mVertexArray);
+    }
 }
 
 Kestrel::CControllerOptions CDemoController::GetOptions()
