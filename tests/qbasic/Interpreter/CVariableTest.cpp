@@ -1,10 +1,12 @@
 #include "qbasic/Interpreter/CVariable.h"
+#include "qbasic/Interpreter/CVariableCollection.h"
 
 #include "qbasic/Program/CName.h"
 #include "qbasic/Program/CReference.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -285,6 +287,24 @@ TEST(CVariableTest, StringsTakePartOnlyAsTheStartSlot)
     EXPECT_FALSE(record.WriteData(0, Bytes({1, 0, 2, 0})));
     EXPECT_FALSE(Read(record, 0, 4).has_value());
     EXPECT_EQ(Read(record, 0, 2), Bytes({0, 0}));
+}
+
+TEST(CVariableCollectionTest, KeepsOneVariablePerSlotOfTheTable)
+{
+    Program::CVariableTable table;
+    table.Add(Program::CIdentifier("count%"),
+              std::make_shared<const CVariableInfo>(Primitive(EPrimitiveType::Integer),
+                                                    std::vector<std::int32_t>{}));
+    table.Add(Program::CIdentifier("names$"),
+              std::make_shared<const CVariableInfo>(ArrayInfo(Primitive(EPrimitiveType::String), {3})));
+    CVariableCollection variables(table);
+    ASSERT_EQ(variables.Size(), 2);
+    EXPECT_EQ(&variables.Variable(Program::CIdentifier("NAMES")), &variables.Variable(1));
+    EXPECT_EQ(variables.Variable(1).Values().size(), 3u);
+
+    ASSERT_TRUE(variables.Variable(0).Set({}, 0, CValue::Integer(5)));
+    variables.Reset();
+    EXPECT_EQ(variables.Variable(0).Values()[0].IntegralValue(), 0);
 }
 
 } // namespace
