@@ -15,14 +15,17 @@ namespace
 
 std::chrono::system_clock::time_point ToSystemTime(std::filesystem::file_time_type aTime)
 {
-    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(aTime));
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(aTime));
 }
 
 } // namespace
 
 CCoreModule::CCoreModule(Kestrel::IDisplay& aDisplay, Engine::IEngineControl& aEngine,
-                         Kestrel::ITimerFactory& aTimerFactory, IFileSystem& aFileSystem, Kestrel::ILogger& aLogger)
-    : mDisplay(aDisplay), mEngine(aEngine), mTimerFactory(aTimerFactory), mFileSystem(aFileSystem), mLogger(aLogger)
+                         Kestrel::ITimerFactory& aTimerFactory, IFileSystem& aFileSystem,
+                         Kestrel::ILogger& aLogger)
+    : mDisplay(aDisplay), mEngine(aEngine), mTimerFactory(aTimerFactory), mFileSystem(aFileSystem),
+      mLogger(aLogger)
 {
 }
 

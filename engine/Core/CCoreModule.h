@@ -16,8 +16,8 @@ namespace Core
 class CCoreModule : public Kestrel::ICoreModule
 {
 public:
-    CCoreModule(Kestrel::IDisplay& aDisplay, Engine::IEngineControl& aEngine, Kestrel::ITimerFactory& aTimerFactory,
-                IFileSystem& aFileSystem, Kestrel::ILogger& aLogger);
+    CCoreModule(Kestrel::IDisplay& aDisplay, Engine::IEngineControl& aEngine,
+                Kestrel::ITimerFactory& aTimerFactory, IFileSystem& aFileSystem, Kestrel::ILogger& aLogger);
 
     std::unique_ptr<Util::IByteStream> OpenDataFile(const std::string& aFileName) override;
     std::unique_ptr<Util::IByteStream> OpenLocalFile(const std::string& aFileName) override;
@@ -31,11 +31,11 @@ public:
     void Quit() override;
 
 private:
-    Kestrel::IDisplay& mDisplay; // redraw requests
-    Engine::IEngineControl& mEngine; // frame timer and the end of the run
+    Kestrel::IDisplay& mDisplay;           // redraw requests
+    Engine::IEngineControl& mEngine;       // frame timer and the end of the run
     Kestrel::ITimerFactory& mTimerFactory; // owner of the controller's timers
-    IFileSystem& mFileSystem; // where data and local files live
-    Kestrel::ILogger& mLogger; // the console
+    IFileSystem& mFileSystem;              // where data and local files live
+    Kestrel::ILogger& mLogger;             // the console
     CDateTimeFormatter mDateTimeFormatter; // the user's date and time formats
 };
 

@@ -32,8 +32,9 @@ SFieldOrder FindFieldOrder(std::string_view aDateFormat)
         // Skip flags and widths such as "%-d" or "%2m".
         std::size_t conversion = i + 1;
         while (conversion < aDateFormat.size() &&
-               (aDateFormat[conversion] == '-' || aDateFormat[conversion] == '_' || aDateFormat[conversion] == '0' ||
-                aDateFormat[conversion] == 'E' || aDateFormat[conversion] == 'O' ||
+               (aDateFormat[conversion] == '-' || aDateFormat[conversion] == '_' ||
+                aDateFormat[conversion] == '0' || aDateFormat[conversion] == 'E' ||
+                aDateFormat[conversion] == 'O' ||
                 (aDateFormat[conversion] >= '1' && aDateFormat[conversion] <= '9')))
         {
             ++conversion;

@@ -33,7 +33,7 @@ public:
     static std::string ShortTimePattern(std::string_view aTimeFormat);
 
 private:
-    locale_t mLocale; // the LC_TIME locale the texts are made in
+    locale_t mLocale;     // the LC_TIME locale the texts are made in
     std::string mPattern; // long date, a blank, short time
 };
 

@@ -37,9 +37,7 @@ std::unique_ptr<CFileStream> CFileStream::Open(const std::filesystem::path& aPat
     return std::unique_ptr<CFileStream>(new CFileStream(descriptor, status.st_size));
 }
 
-CFileStream::CFileStream(int aDescriptor, std::int64_t aSize) : mDescriptor(aDescriptor), mSize(aSize)
-{
-}
+CFileStream::CFileStream(int aDescriptor, std::int64_t aSize) : mDescriptor(aDescriptor), mSize(aSize) {}
 
 CFileStream::~CFileStream()
 {

@@ -46,11 +46,11 @@ private:
     // Makes the buffer hold the byte at mPosition; false when the file has none.
     bool FillBuffer();
 
-    int mDescriptor; // the open file, closed by the destructor
-    std::int64_t mPosition = 0; // where the next read or write happens
-    std::int64_t mSize; // the file's size as this stream has made it
+    int mDescriptor;                   // the open file, closed by the destructor
+    std::int64_t mPosition = 0;        // where the next read or write happens
+    std::int64_t mSize;                // the file's size as this stream has made it
     std::vector<std::uint8_t> mBuffer; // file bytes from mBufferStart on
-    std::int64_t mBufferStart = 0; // file offset of mBuffer[0]
+    std::int64_t mBufferStart = 0;     // file offset of mBuffer[0]
 };
 
 } // namespace Core

@@ -88,8 +88,8 @@ std::string CFileSystem::GetLocalBasePath()
     // A fresh account often has no ~/.local/share yet; the XDG rules ask programs
     // to create it rather than to fail.
     std::error_code error;
-    if (base.empty() || (!std::filesystem::is_directory(base, error) &&
-                         !std::filesystem::create_directories(base, error)))
+    if (base.empty() ||
+        (!std::filesystem::is_directory(base, error) && !std::filesystem::create_directories(base, error)))
     {
         throw std::runtime_error("Local data base directory does not exist");
     }

@@ -7,9 +7,7 @@
 namespace Fonts
 {
 
-CFont::CFont(FT_Face aFace) : mFace(aFace)
-{
-}
+CFont::CFont(FT_Face aFace) : mFace(aFace) {}
 
 FT_Face CFont::Face() const
 {

@@ -5,9 +5,7 @@
 namespace Fonts
 {
 
-CFontModule::CFontModule(Core::IFileSystem& aFileSystem) : mFileSystem(aFileSystem)
-{
-}
+CFontModule::CFontModule(Core::IFileSystem& aFileSystem) : mFileSystem(aFileSystem) {}
 
 CFontModule::~CFontModule()
 {

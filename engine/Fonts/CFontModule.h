@@ -23,10 +23,10 @@ public:
     Kestrel::IFont& LoadFont(const std::string& aFileName) override;
 
 private:
-    Core::IFileSystem& mFileSystem; // paths of font files
-    bool mFreeTypeInitialised = false; // initialisation was attempted (once only)
-    FT_Library mFreeTypeLibrary = nullptr; // null when initialisation failed
-    std::vector<FT_Face> mFaces; // every face opened, in order
+    Core::IFileSystem& mFileSystem;             // paths of font files
+    bool mFreeTypeInitialised = false;          // initialisation was attempted (once only)
+    FT_Library mFreeTypeLibrary = nullptr;      // null when initialisation failed
+    std::vector<FT_Face> mFaces;                // every face opened, in order
     std::vector<std::unique_ptr<CFont>> mFonts; // the objects handed out for them
 };
 

@@ -48,12 +48,13 @@ void CConsoleLayout::WrapLine(std::size_t aLine, std::string_view aText, int aWi
     while (first < ends.size())
     {
         const std::size_t start = first == 0 ? 0 : ends[first - 1];
-        const auto fits = [&](std::size_t aLast) { return aMeasure(aText.substr(start, ends[aLast] - start)) <= aWidth; };
+        const auto fits = [&](std::size_t aLast)
+        { return aMeasure(aText.substr(start, ends[aLast] - start)) <= aWidth; };
         // The widths of the prefixes grow with their length, so the longest one
         // that fits is bracketed by doubling steps, then found by bisection; each
         // measurement stays close to the piece's own length even in a very long
         // line. The first character forms a piece even when it is too wide.
-        std::size_t fitting = first; // index of the last character of the longest known fit
+        std::size_t fitting = first;       // index of the last character of the longest known fit
         std::size_t tooWide = ends.size(); // index of the shortest known misfit, or past the end
         for (std::size_t step = 1; fitting + step < tooWide; step *= 2)
         {

@@ -27,7 +27,8 @@ public:
 
     // Brings the display lines up to date with aLines for a text area of aWidth x
     // aHeight pixels and lines aLineHeight pixels high, and shows the end.
-    void Rewrap(const CConsoleLines& aLines, int aWidth, int aHeight, int aLineHeight, const CMeasure& aMeasure);
+    void Rewrap(const CConsoleLines& aLines, int aWidth, int aHeight, int aLineHeight,
+                const CMeasure& aMeasure);
 
     // Moves the top visible line by aDelta, clamped to the lines there are;
     // returns whether the view moved.
@@ -49,10 +50,10 @@ public:
 
 private:
     std::deque<SDrawLine> mDrawLines; // the display lines, in order
-    std::size_t mWrappedEnd = 0; // number of the first log line not yet wrapped
-    int mWrapWidth = -1; // the width mDrawLines were wrapped to
-    int mViewLine = 0; // index of the top visible display line
-    int mMaxLines = 0; // whole display lines that fit
+    std::size_t mWrappedEnd = 0;      // number of the first log line not yet wrapped
+    int mWrapWidth = -1;              // the width mDrawLines were wrapped to
+    int mViewLine = 0;                // index of the top visible display line
+    int mMaxLines = 0;                // whole display lines that fit
 };
 
 } // namespace Platform

@@ -32,7 +32,7 @@ private:
     void Append(std::string aLine);
 
     std::deque<std::string> mLines; // the kept lines, oldest first
-    std::size_t mFirstNumber = 0; // number of mLines.front()
+    std::size_t mFirstNumber = 0;   // number of mLines.front()
     // Date of the last message as day, month and year; none before the first.
     int mLastDay = 0;
     int mLastMonth = 0;

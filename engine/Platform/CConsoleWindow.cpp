@@ -81,8 +81,8 @@ CConsoleWindow::CConsoleWindow(CDisplayConnection& aConnection, const std::strin
     XClassHint classHint{const_cast<char*>("kestrel-console"), const_cast<char*>("KestrelConsoleWindow")};
     Xutf8SetWMProperties(mDisplay, mWindow, caption.c_str(), caption.c_str(), nullptr, 0, &sizeHints, nullptr,
                          &classHint);
-    XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_NAME"), mConnection.Intern("UTF8_STRING"), 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(caption.data()),
+    XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_NAME"), mConnection.Intern("UTF8_STRING"),
+                    8, PropModeReplace, reinterpret_cast<const unsigned char*>(caption.data()),
                     static_cast<int>(caption.size()));
     // The close box sends a request that the console ignores, instead of ending
     // the connection.
@@ -125,8 +125,8 @@ XftColor CConsoleWindow::AllocateColour(unsigned short aRed, unsigned short aGre
     const int screen = mConnection.Screen();
     const XRenderColor value{aRed, aGreen, aBlue, 0xFFFF};
     XftColor colour{};
-    Kestrel::Check(XftColorAllocValue(mDisplay, DefaultVisual(mDisplay, screen), DefaultColormap(mDisplay, screen),
-                                      &value, &colour) != 0,
+    Kestrel::Check(XftColorAllocValue(mDisplay, DefaultVisual(mDisplay, screen),
+                                      DefaultColormap(mDisplay, screen), &value, &colour) != 0,
                    "XftColorAllocValue() failed");
     return colour;
 }
@@ -135,8 +135,8 @@ void CConsoleWindow::Show()
 {
     // A user time of 0 asks the window manager not to focus the window on mapping.
     const long userTime = 0;
-    XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_USER_TIME"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&userTime), 1);
+    XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_USER_TIME"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&userTime), 1);
     XMapWindow(mDisplay, mWindow);
     XLowerWindow(mDisplay, mWindow);
     Redraw(true);
@@ -153,7 +153,8 @@ void CConsoleWindow::BringToFront()
     activate.xclient.format = 32;
     activate.xclient.data.l[0] = 1; // the request comes from an application
     activate.xclient.data.l[1] = CurrentTime;
-    XSendEvent(mDisplay, mConnection.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
+    XSendEvent(mDisplay, mConnection.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &activate);
 }
 
 void CConsoleWindow::Log(const std::string& aMessage)
@@ -176,8 +177,8 @@ void CConsoleWindow::Redraw(bool aRewrap)
 int CConsoleWindow::MeasureText(std::string_view aText) const
 {
     XGlyphInfo extents{};
-    XftTextExtentsUtf8(mDisplay, mFont, reinterpret_cast<const FcChar8*>(aText.data()), static_cast<int>(aText.size()),
-                       &extents);
+    XftTextExtentsUtf8(mDisplay, mFont, reinterpret_cast<const FcChar8*>(aText.data()),
+                       static_cast<int>(aText.size()), &extents);
     return extents.xOff;
 }
 
@@ -324,7 +325,8 @@ void CConsoleWindow::PrepareBackBuffer()
                                             static_cast<unsigned>(DefaultDepth(mDisplay, screen)));
     if (mDraw == nullptr)
     {
-        mDraw = XftDrawCreate(mDisplay, backBuffer, DefaultVisual(mDisplay, screen), DefaultColormap(mDisplay, screen));
+        mDraw = XftDrawCreate(mDisplay, backBuffer, DefaultVisual(mDisplay, screen),
+                              DefaultColormap(mDisplay, screen));
         Kestrel::Check(mDraw != nullptr, "XftDrawCreate() failed");
     }
     else
@@ -353,14 +355,16 @@ void CConsoleWindow::OnPaint()
 
     // The band above the first line is white too: when the lines overflow, the
     // leftover pixels go to the top so that the last line touches the bottom.
-    XftDrawRect(mDraw, &mWhite, 0, 0, static_cast<unsigned>(textXSize), static_cast<unsigned>(std::max(0, mYSize)));
+    XftDrawRect(mDraw, &mWhite, 0, 0, static_cast<unsigned>(textXSize),
+                static_cast<unsigned>(std::max(0, mYSize)));
     const int top = mLayout.TopBand(mYSize, mFontHeight);
     for (int i = 0; i < mLayout.MaxLines() && mLayout.ViewLine() + i < mLayout.DrawLineCount(); ++i)
     {
         const SDrawLine& piece = mLayout.DrawLine(mLayout.ViewLine() + i);
         const std::string& line = mLines.Line(piece.Line);
         XftDrawStringUtf8(mDraw, &mBlack, mFont, 0, top + i * mFontHeight + mFont->ascent,
-                          reinterpret_cast<const FcChar8*>(line.data() + piece.Start), static_cast<int>(piece.Length));
+                          reinterpret_cast<const FcChar8*>(line.data() + piece.Start),
+                          static_cast<int>(piece.Length));
     }
     DrawScrollBar();
     XCopyArea(mDisplay, mBackBuffer, mWindow, mGC, 0, 0, static_cast<unsigned>(std::max(1, mXSize)),
@@ -372,7 +376,8 @@ void CConsoleWindow::DrawScrollBar()
     const int left = TextAreaXSize();
     const int width = std::min(CScrollBarGeometry::Width, mXSize);
     const CScrollBarGeometry bar(mYSize, mLayout.DrawLineCount(), mLayout.MaxLines(), mLayout.ViewLine());
-    const auto fill = [&](XftColor& aColour, int aTop, int aHeight) {
+    const auto fill = [&](XftColor& aColour, int aTop, int aHeight)
+    {
         XftDrawRect(mDraw, &aColour, left, aTop, static_cast<unsigned>(std::max(0, width)),
                     static_cast<unsigned>(std::max(0, aHeight)));
     };

@@ -67,28 +67,28 @@ private:
     XftColor AllocateColour(unsigned short aRed, unsigned short aGreen, unsigned short aBlue);
 
     CDisplayConnection& mConnection; // the engine's X connection and message queue
-    Display* mDisplay; // mConnection's display, for brevity
-    XftFont* mFont = nullptr; // the text font
-    int mFontHeight = 0; // cell height of the font: one text line in pixels
-    Window mWindow = None; // the window
-    Atom mDeleteWindow = None; // the window manager's close request
-    CConsoleLines mLines; // the log lines
-    CConsoleLayout mLayout; // the lines wrapped to the window, and the view
-    bool mRewrapLines = false; // mLayout must be brought up to date before the next paint
-    int mXSize = ClientXSize; // client width as last configured
-    int mYSize = ClientYSize; // client height as last configured
-    std::optional<int> mThumbGrab; // while the thumb is dragged: pointer y minus thumb top
-    Pixmap mBackBuffer = None; // each paint is composed here, then copied at once
+    Display* mDisplay;               // mConnection's display, for brevity
+    XftFont* mFont = nullptr;        // the text font
+    int mFontHeight = 0;             // cell height of the font: one text line in pixels
+    Window mWindow = None;           // the window
+    Atom mDeleteWindow = None;       // the window manager's close request
+    CConsoleLines mLines;            // the log lines
+    CConsoleLayout mLayout;          // the lines wrapped to the window, and the view
+    bool mRewrapLines = false;       // mLayout must be brought up to date before the next paint
+    int mXSize = ClientXSize;        // client width as last configured
+    int mYSize = ClientYSize;        // client height as last configured
+    std::optional<int> mThumbGrab;   // while the thumb is dragged: pointer y minus thumb top
+    Pixmap mBackBuffer = None;       // each paint is composed here, then copied at once
     int mBackBufferXSize = 0;
     int mBackBufferYSize = 0;
     XftDraw* mDraw = nullptr; // draws text and rectangles into mBackBuffer
-    GC mGC = nullptr; // fills the arrow triangles and copies the back buffer
-    XftColor mBlack{}; // text
-    XftColor mWhite{}; // background
-    XftColor mTrack{}; // scroll bar track
-    XftColor mButton{}; // arrow buttons and the thumb at rest
-    XftColor mActive{}; // arrows that can scroll, and the thumb while dragged
-    XftColor mInactive{}; // arrows of a bar with nothing to scroll
+    GC mGC = nullptr;         // fills the arrow triangles and copies the back buffer
+    XftColor mBlack{};        // text
+    XftColor mWhite{};        // background
+    XftColor mTrack{};        // scroll bar track
+    XftColor mButton{};       // arrow buttons and the thumb at rest
+    XftColor mActive{};       // arrows that can scroll, and the thumb while dragged
+    XftColor mInactive{};     // arrows of a bar with nothing to scroll
 };
 
 } // namespace Platform

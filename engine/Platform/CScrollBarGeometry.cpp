@@ -33,7 +33,8 @@ int CScrollBarGeometry::ThumbLength() const
         return 0;
     }
     const int track = TrackLength();
-    const auto proportional = static_cast<int>(static_cast<std::int64_t>(track) * std::max(0, mPage) / mTotal);
+    const auto proportional =
+        static_cast<int>(static_cast<std::int64_t>(track) * std::max(0, mPage) / mTotal);
     return std::min(track, std::max(MinThumbLength, proportional));
 }
 

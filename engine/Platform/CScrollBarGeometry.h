@@ -9,8 +9,8 @@ namespace Platform
 enum class EScrollBarPart : std::int32_t
 {
     Outside = 0, // not on the bar, or on a track with nothing to scroll
-    LineUp = 1, // the arrow button at the top
-    PageUp = 2, // the track above the thumb
+    LineUp = 1,  // the arrow button at the top
+    PageUp = 2,  // the track above the thumb
     Thumb = 3,
     PageDown = 4, // the track below the thumb
     LineDown = 5, // the arrow button at the bottom
@@ -22,7 +22,7 @@ enum class EScrollBarPart : std::int32_t
 class CScrollBarGeometry
 {
 public:
-    static constexpr int Width = 16; // of the bar, and the height of each arrow button
+    static constexpr int Width = 16;          // of the bar, and the height of each arrow button
     static constexpr int MinThumbLength = 12; // a thumb stays big enough to grab
 
     CScrollBarGeometry(int aHeight, int aTotal, int aPage, int aPosition);
@@ -38,9 +38,9 @@ public:
     int PositionForThumb(int aThumbStart) const;
 
 private:
-    int mHeight; // of the whole bar
-    int mTotal; // items in the list
-    int mPage; // items visible at once
+    int mHeight;   // of the whole bar
+    int mTotal;    // items in the list
+    int mPage;     // items visible at once
     int mPosition; // first visible item
 };
 

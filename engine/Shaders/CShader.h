@@ -12,8 +12,7 @@ namespace Shaders
 
 // A compiled shader of the stage that TStage tags; it deletes its OpenGL shader
 // when destroyed, so the shader module must destroy it while the context exists.
-template <class TStage>
-class CShader final : public TStage
+template <class TStage> class CShader final : public TStage
 {
 public:
     explicit CShader(GLuint aID) : mID(aID) {}

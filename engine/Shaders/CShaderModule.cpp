@@ -15,7 +15,8 @@ namespace
 // Takes positions in window pixels, origin top-left and y growing downward, and
 // maps the centre of each pixel to clip space.
 constexpr const char* SimplestVertexShader =
-    "#version 140\n\nuniform float ScreenXSize;\nuniform float ScreenYSize;\nin vec2 Position;\n\nvoid main()\n{\n"
+    "#version 140\n\nuniform float ScreenXSize;\nuniform float ScreenYSize;\nin vec2 Position;\n\nvoid "
+    "main()\n{\n"
     "\tgl_Position = vec4((Position.x + 0.5) * 2.0 / ScreenXSize - 1.0, 1.0 - (Position.y + 0.5) * 2.0 / "
     "ScreenYSize, 0.0, 1.0);\n}";
 // Paints opaque white.
@@ -24,7 +25,8 @@ constexpr const char* SimplestFragmentShader =
 
 } // namespace
 
-CShaderModule::CShaderModule(Kestrel::IDisplay& aDisplay, Core::IFileSystem& aFileSystem, Kestrel::ILogger& aLogger)
+CShaderModule::CShaderModule(Kestrel::IDisplay& aDisplay, Core::IFileSystem& aFileSystem,
+                             Kestrel::ILogger& aLogger)
     : mDisplay(aDisplay), mFileSystem(aFileSystem), mLogger(aLogger)
 {
 }
@@ -118,12 +120,14 @@ Kestrel::IFragmentShader& CShaderModule::LoadCustomFragmentShader(const std::str
     {
         CompileFailed("Failed to compile custom fragment shader: ", aFileName);
     }
-    return *mCustomFragmentShaders.emplace(aFileName, std::make_unique<CFragmentShader>(shader)).first->second;
+    return *mCustomFragmentShaders.emplace(aFileName, std::make_unique<CFragmentShader>(shader))
+                .first->second;
 }
 
 std::string CShaderModule::LoadShaderFile(const std::string& aFileName)
 {
-    auto file = Core::CFileStream::Open(mFileSystem.GetDataFilePath(aFileName), Core::CFileStream::EAccess::Read);
+    auto file =
+        Core::CFileStream::Open(mFileSystem.GetDataFilePath(aFileName), Core::CFileStream::EAccess::Read);
     if (file == nullptr)
     {
         mLogger.Log("Shader file not found: " + aFileName);

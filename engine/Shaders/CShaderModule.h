@@ -49,16 +49,16 @@ private:
     // Sets "ScreenXSize" and "ScreenYSize" of the current program to the display size.
     void SetScreenSizeUniforms(GLuint aProgram);
 
-    Kestrel::IDisplay& mDisplay; // display size for the uniforms
+    Kestrel::IDisplay& mDisplay;    // display size for the uniforms
     Core::IFileSystem& mFileSystem; // paths of custom shader files
-    Kestrel::ILogger& mLogger; // compile, link and file errors
-    std::map<EBuiltinShader, std::unique_ptr<CVertexShader>> mBuiltinVertexShaders; // cache
+    Kestrel::ILogger& mLogger;      // compile, link and file errors
+    std::map<EBuiltinShader, std::unique_ptr<CVertexShader>> mBuiltinVertexShaders;     // cache
     std::map<EBuiltinShader, std::unique_ptr<CFragmentShader>> mBuiltinFragmentShaders; // cache
     std::map<EBuiltinShader, std::unique_ptr<CShaderProgram>> mBuiltinPrograms; // the latest made per value
     // Built-in programs replaced by a later one of the same value: their names
     // were handed out, so they live as long as the module.
     std::vector<std::unique_ptr<CShaderProgram>> mReplacedBuiltinPrograms;
-    std::map<std::string, std::unique_ptr<CVertexShader>> mCustomVertexShaders; // cache by file name
+    std::map<std::string, std::unique_ptr<CVertexShader>> mCustomVertexShaders;     // cache by file name
     std::map<std::string, std::unique_ptr<CFragmentShader>> mCustomFragmentShaders; // cache by file name
     std::vector<std::unique_ptr<CShaderProgram>> mCustomPrograms; // every custom program, in creation order
 };

@@ -7,9 +7,7 @@
 namespace Shaders
 {
 
-CShaderProgram::CShaderProgram(Kestrel::ILogger& aLogger, GLuint aID) : mLogger(aLogger), mID(aID)
-{
-}
+CShaderProgram::CShaderProgram(Kestrel::ILogger& aLogger, GLuint aID) : mLogger(aLogger), mID(aID) {}
 
 CShaderProgram::~CShaderProgram()
 {

@@ -23,7 +23,7 @@ public:
 
 private:
     Kestrel::ILogger& mLogger; // link failures
-    GLuint mID; // the OpenGL program name
+    GLuint mID;                // the OpenGL program name
 };
 
 } // namespace Shaders

@@ -22,10 +22,10 @@ public:
     void SetData(std::span<const std::uint32_t> aData) override;
 
 private:
-    GLuint mID; // the OpenGL texture name
-    int mXSize; // width of the picture in pixels
+    GLuint mID;          // the OpenGL texture name
+    int mXSize;          // width of the picture in pixels
     float mTextureXSize; // horizontal texture coordinate of the picture's right edge
-    int mYSize; // height in pixels
+    int mYSize;          // height in pixels
 };
 
 } // namespace Textures

@@ -29,9 +29,7 @@ void EnforceNoImageError()
 
 } // namespace
 
-CTextureModule::CTextureModule(Core::IFileSystem& aFileSystem) : mFileSystem(aFileSystem)
-{
-}
+CTextureModule::CTextureModule(Core::IFileSystem& aFileSystem) : mFileSystem(aFileSystem) {}
 
 CTextureModule::~CTextureModule()
 {
@@ -69,10 +67,11 @@ Kestrel::ITexture& CTextureModule::LoadImage(const std::string& aFileName)
     // Rows of a multiple of 4 pixels; the extra columns stay zero and lie outside
     // the picture's part of the texture.
     const int dataXSize = (xSize + 3) / 4 * 4;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(dataXSize) * static_cast<std::size_t>(ySize) * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(dataXSize) * static_cast<std::size_t>(ySize) *
+                                     4);
     // Rows come in the order the library keeps them: top first for PNG files.
-    ilCopyPixels(0, 0, 0, static_cast<ILuint>(dataXSize), static_cast<ILuint>(ySize), 1, IL_RGBA, IL_UNSIGNED_BYTE,
-                 pixels.data());
+    ilCopyPixels(0, 0, 0, static_cast<ILuint>(dataXSize), static_cast<ILuint>(ySize), 1, IL_RGBA,
+                 IL_UNSIGNED_BYTE, pixels.data());
     EnforceNoImageError();
 
     const GLuint name = DefineTexture(pixels.data(), dataXSize, ySize);

@@ -29,9 +29,9 @@ private:
     // pixels from aPixels (undefined contents when null).
     GLuint DefineTexture(const void* aPixels, int aXSize, int aYSize);
 
-    Core::IFileSystem& mFileSystem; // paths of image files
-    bool mImageLibraryInitialised = false; // DevIL is initialised on the first image
-    std::vector<GLuint> mTextureNames; // every texture made, in creation order
+    Core::IFileSystem& mFileSystem;                   // paths of image files
+    bool mImageLibraryInitialised = false;            // DevIL is initialised on the first image
+    std::vector<GLuint> mTextureNames;                // every texture made, in creation order
     std::vector<std::unique_ptr<CTexture>> mTextures; // the objects handed out for them
 };
 

@@ -20,7 +20,8 @@ CTemporaryDirectory::~CTemporaryDirectory()
     std::filesystem::remove_all(mPath, ignored);
 }
 
-std::filesystem::path CTemporaryDirectory::WriteFile(const std::string& aName, const std::string& aContents) const
+std::filesystem::path CTemporaryDirectory::WriteFile(const std::string& aName,
+                                                     const std::string& aContents) const
 {
     const std::filesystem::path path = mPath / aName;
     std::ofstream(path, std::ios::binary) << aContents;

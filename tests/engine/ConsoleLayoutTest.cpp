@@ -45,16 +45,17 @@ TEST(ConsoleLayoutTest, WrapsGreedilyByCharacters)
         int Width;
         Pieces Expected;
     } cases[] = {
-        {"abcde", 50, {"abcde"}}, // exactly as wide as the area
+        {"abcde", 50, {"abcde"}},                       // exactly as wide as the area
         {"abc def ghij", 50, {"abc d", "ef gh", "ij"}}, // blanks are not break points
         {"abcdefghij", 59, {"abcde", "fghij"}},
-        {"", 50, {""}}, // an empty line still takes a display line
+        {"", 50, {""}},              // an empty line still takes a display line
         {"abc", 5, {"a", "b", "c"}}, // a character wider than the area stands alone
         {"\xC3\xA9t\xC3\xA9 \xE2\x80\x93 x", 20, {"\xC3\xA9t", "\xC3\xA9 ", "\xE2\x80\x93 ", "x"}},
     };
     for (const auto& testCase : cases)
     {
-        EXPECT_EQ(Wrap(testCase.Text, testCase.Width), testCase.Expected) << testCase.Text << " in " << testCase.Width;
+        EXPECT_EQ(Wrap(testCase.Text, testCase.Width), testCase.Expected)
+            << testCase.Text << " in " << testCase.Width;
     }
 }
 
@@ -63,12 +64,14 @@ TEST(ConsoleLayoutTest, AVeryLongLineWrapsWithFewMeasurements)
     const std::string text(100000, 'x');
     int measurements = 0;
     std::deque<SDrawLine> drawLines;
-    CConsoleLayout::WrapLine(0, text, 1000,
-                             [&](std::string_view aText) {
-                                 ++measurements;
-                                 return MeasureTenPerCharacter(aText);
-                             },
-                             drawLines);
+    CConsoleLayout::WrapLine(
+        0, text, 1000,
+        [&](std::string_view aText)
+        {
+            ++measurements;
+            return MeasureTenPerCharacter(aText);
+        },
+        drawLines);
     ASSERT_EQ(drawLines.size(), 1000u);
     EXPECT_EQ(drawLines.back().Start, 99900u);
     EXPECT_EQ(drawLines.back().Length, 100u);
@@ -86,7 +89,10 @@ protected:
             mLines.Add("line", mTime);
         }
     }
-    void Rewrap(int aWidth = 640) { mLayout.Rewrap(mLines, aWidth, mHeight, mLineHeight, MeasureTenPerCharacter); }
+    void Rewrap(int aWidth = 640)
+    {
+        mLayout.Rewrap(mLines, aWidth, mHeight, mLineHeight, MeasureTenPerCharacter);
+    }
 
     std::tm mTime{};
     CConsoleLines mLines;

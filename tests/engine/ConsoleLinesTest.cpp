@@ -39,10 +39,10 @@ TEST(ConsoleLinesTest, DateLineComesBeforeTheFirstMessageAndWheneverTheDateChang
     lines.Add("Next day", Time(2024, 3, 6, 0, 0, 0));
     lines.Add("Same day and month, next year", Time(2025, 3, 6, 0, 0, 0));
 
-    EXPECT_EQ(AllLines(lines), (std::vector<std::string>{"05/03/2024", "[09:07:03] Started",
-                                                          "[23:59:59] Same day", "06/03/2024",
-                                                          "[00:00:00] Next day", "06/03/2025",
-                                                          "[00:00:00] Same day and month, next year"}));
+    EXPECT_EQ(AllLines(lines),
+              (std::vector<std::string>{"05/03/2024", "[09:07:03] Started", "[23:59:59] Same day",
+                                        "06/03/2024", "[00:00:00] Next day", "06/03/2025",
+                                        "[00:00:00] Same day and month, next year"}));
 }
 
 TEST(ConsoleLinesTest, OnlyTheFirstLineOfAMessageIsStamped)
@@ -53,8 +53,9 @@ TEST(ConsoleLinesTest, OnlyTheFirstLineOfAMessageIsStamped)
     lines.Add("", Time(2024, 3, 5, 9, 7, 5));
 
     EXPECT_EQ(AllLines(lines),
-              (std::vector<std::string>{"05/03/2024", "[09:07:03] Controller OnFrame() failed", "std::runtime_error",
-                                        "boom", "[09:07:04] ends in a line feed", "", "[09:07:05] "}));
+              (std::vector<std::string>{"05/03/2024", "[09:07:03] Controller OnFrame() failed",
+                                        "std::runtime_error", "boom", "[09:07:04] ends in a line feed", "",
+                                        "[09:07:05] "}));
 }
 
 TEST(ConsoleLinesTest, KeepsTheNewestLinesOnly)

@@ -88,8 +88,8 @@ TEST_F(ConsoleWindowGuiTest, StartsHiddenWithItsCaptionAndShowsOnRequest)
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(mConnection.Get(), mConsole.Handle(), mConnection.Intern("_NET_WM_NAME"), 0, 1024, False,
-                       mConnection.Intern("UTF8_STRING"), &type, &format, &count, &remaining, &data);
+    XGetWindowProperty(mConnection.Get(), mConsole.Handle(), mConnection.Intern("_NET_WM_NAME"), 0, 1024,
+                       False, mConnection.Intern("UTF8_STRING"), &type, &format, &count, &remaining, &data);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(data), count), "Brindlemoor \xE2\x80\x93 Console");
     XFree(data);
@@ -108,10 +108,11 @@ TEST_F(ConsoleWindowGuiTest, EveryLineAlsoGoesToStandardError)
     mConsole.Log("Started");
     mConsole.Log("Controller OnFrame() failed\nboom");
     const std::string output = ::testing::internal::GetCapturedStderr();
-    EXPECT_THAT(output, ::testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4}\n"
-                                                "\\[[0-9]{2}:[0-9]{2}:[0-9]{2}\\] Started\n"
-                                                "\\[[0-9]{2}:[0-9]{2}:[0-9]{2}\\] Controller OnFrame\\(\\) failed\n"
-                                                "boom\n"));
+    EXPECT_THAT(output,
+                ::testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4}\n"
+                                        "\\[[0-9]{2}:[0-9]{2}:[0-9]{2}\\] Started\n"
+                                        "\\[[0-9]{2}:[0-9]{2}:[0-9]{2}\\] Controller OnFrame\\(\\) failed\n"
+                                        "boom\n"));
 }
 
 TEST_F(ConsoleWindowGuiTest, WrapsAtTheLastCharacterThatFits)
@@ -121,7 +122,7 @@ TEST_F(ConsoleWindowGuiTest, WrapsAtTheLastCharacterThatFits)
     PumpBriefly();
     const auto& layout = mConsole.Layout();
     const int textWidth = CConsoleWindow::ClientXSize - Platform::CScrollBarGeometry::Width;
-    ASSERT_GE(layout.DrawLineCount(), 3); // the date line and at least two pieces
+    ASSERT_GE(layout.DrawLineCount(), 3);             // the date line and at least two pieces
     const std::string stamped = "[00:00:00] " + text; // same widths as the real stamp's digits
     for (int i = 1; i < layout.DrawLineCount() - 1; ++i)
     {
@@ -176,7 +177,8 @@ TEST_F(ConsoleWindowGuiTest, OverflowingLinesEndAtTheBottomBelowAWhiteBand)
     const int band = mConsole.Layout().TopBand(height, mConsole.FontHeight());
     const int textWidth = CConsoleWindow::ClientXSize - Platform::CScrollBarGeometry::Width;
 
-    XImage* image = XGetImage(mConnection.Get(), mConsole.Handle(), 0, 0, textWidth, height, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(mConnection.Get(), mConsole.Handle(), 0, 0, textWidth, height, AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);
     const unsigned long white = WhitePixel(mConnection.Get(), mConnection.Screen());
     int bandInk = 0;

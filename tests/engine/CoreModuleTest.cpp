@@ -1,4 +1,6 @@
+#include "CRecordingLogger.h"
 #include "CTemporaryDirectory.h"
+#include "CTestFileSystem.h"
 
 #include "engine/Core/CCoreModule.h"
 #include "engine/Engine/CTimer.h"
@@ -13,13 +15,6 @@
 
 namespace
 {
-
-class CRecordingLogger : public Kestrel::ILogger
-{
-public:
-    void Log(const std::string& aMessage) override { mLines.push_back(aMessage); }
-    std::vector<std::string> mLines;
-};
 
 class CNoDisplay : public Kestrel::IDisplay
 {
@@ -41,34 +36,6 @@ public:
     void TimerStop(Engine::CTimer&) override {}
 
     std::vector<std::unique_ptr<Engine::CTimer>> mTimers;
-};
-
-// Data files in <root>/Data, local files in <root>/Local, made on demand.
-class CTestFileSystem : public Core::IFileSystem
-{
-public:
-    explicit CTestFileSystem(const std::filesystem::path& aRoot) : mRoot(aRoot) {}
-
-    std::string GetDataFilePath(const std::string& aFileName) const override
-    {
-        return (mRoot / "Data" / aFileName).string();
-    }
-    std::string GetLocalFilePath(const std::string& aFileName) const override
-    {
-        return (std::filesystem::path(GetLocalDirectoryPath()) / aFileName).string();
-    }
-    std::string GetLocalDirectoryPath() const override
-    {
-        if (mLocalDirectoryBroken)
-        {
-            throw std::runtime_error("Local data directory already exists as a file");
-        }
-        std::filesystem::create_directory(mRoot / "Local");
-        return (mRoot / "Local").string();
-    }
-
-    std::filesystem::path mRoot;
-    bool mLocalDirectoryBroken = false;
 };
 
 std::string ReadWhole(const std::filesystem::path& aPath)
@@ -95,7 +62,7 @@ TEST_F(CoreModuleTest, FirstLocalOpenCreatesAnEmptyFile)
     EXPECT_EQ(stream->Size(), 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(mRoot.Path() / "Local" / "save1.sav"));
     mCore.CloseFile(std::move(stream));
-    EXPECT_TRUE(mLogger.mLines.empty());
+    EXPECT_TRUE(mLogger.mMessages.empty());
 }
 
 TEST_F(CoreModuleTest, LocalFilesAreNotTruncated)
@@ -116,12 +83,11 @@ TEST_F(CoreModuleTest, LocalFilesAreNotTruncated)
 TEST_F(CoreModuleTest, MissingDataFileIsLoggedByNameAndThrown)
 {
     EXPECT_THROW(mCore.OpenDataFile("Missing.txt"), Kestrel::CKestrelException);
-    EXPECT_EQ(mLogger.mLines, std::vector<std::string>{"Data file not found: Missing.txt"});
+    EXPECT_EQ(mLogger.mMessages, std::vector<std::string>{"Data file not found: Missing.txt"});
 }
 
 TEST_F(CoreModuleTest, DataFilesOpenReadOnly)
 {
-    std::filesystem::create_directory(mRoot.Path() / "Data");
     std::ofstream(mRoot.Path() / "Data" / "GameInfo.json") << "{}";
     auto stream = mCore.OpenDataFile("GameInfo.json");
     EXPECT_EQ(stream->Size(), 2);
@@ -135,7 +101,7 @@ TEST_F(CoreModuleTest, UnopenableLocalFileIsLoggedByNameAndThrown)
 {
     std::filesystem::create_directories(mRoot.Path() / "Local" / "save3.sav");
     EXPECT_THROW(mCore.OpenLocalFile("save3.sav"), Kestrel::CKestrelException);
-    EXPECT_EQ(mLogger.mLines, std::vector<std::string>{"Unable to open local file: save3.sav"});
+    EXPECT_EQ(mLogger.mMessages, std::vector<std::string>{"Unable to open local file: save3.sav"});
 }
 
 TEST_F(CoreModuleTest, LocalDirectoryProblemsPassThroughWithoutALogLine)
@@ -143,7 +109,7 @@ TEST_F(CoreModuleTest, LocalDirectoryProblemsPassThroughWithoutALogLine)
     mFileSystem.mLocalDirectoryBroken = true;
     EXPECT_THROW(mCore.OpenLocalFile("save0.sav"), std::runtime_error);
     EXPECT_THROW(mCore.GetLocalFiles(), std::runtime_error);
-    EXPECT_TRUE(mLogger.mLines.empty());
+    EXPECT_TRUE(mLogger.mMessages.empty());
 }
 
 TEST_F(CoreModuleTest, LocalFilesListsRegularFilesByBaseName)
@@ -171,7 +137,7 @@ TEST_F(CoreModuleTest, CloseFileTakesOnlyItsOwnStreams)
 {
     class CForeignStream : public Util::IByteStream
     {
-    public:
+      public:
         bool AtEnd() const override { return true; }
         bool ReadByte(std::uint8_t&) override { return false; }
         std::size_t Read(std::span<std::uint8_t>) override { return 0; }

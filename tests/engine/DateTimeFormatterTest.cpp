@@ -17,18 +17,18 @@ TEST(DateTimeFormatterTest, LongDateFollowsTheLocalesFieldOrder)
         const char* DateFormat;
         const char* Pattern;
     } cases[] = {
-        {"%d/%m/%Y", "%A %-d %B %Y"}, // en_GB
-        {"%d.%m.%Y", "%A %-d %B %Y"}, // de_DE
-        {"%m/%d/%Y", "%A, %B %-d, %Y"}, // en_US
-        {"%D", "%A, %B %-d, %Y"}, // C
-        {"%Y-%m-%d", "%A %Y %B %-d"}, // sv_SE
-        {"%F", "%A %Y %B %-d"},
-        {"%Y年%m月%d日", "%A %Y %B %-d"}, // ja_JP
+        {"%d/%m/%Y", "%A %-d %B %Y"},                                     // en_GB
+        {"%d.%m.%Y", "%A %-d %B %Y"},                                     // de_DE
+        {"%m/%d/%Y", "%A, %B %-d, %Y"},                                   // en_US
+        {"%D", "%A, %B %-d, %Y"},                                         // C
+        {"%Y-%m-%d", "%A %Y %B %-d"},                                     // sv_SE
+        {"%F", "%A %Y %B %-d"},         {"%Y年%m月%d日", "%A %Y %B %-d"}, // ja_JP
         {"%e/%m/%y", "%A %-d %B %Y"},
     };
     for (const auto& testCase : cases)
     {
-        EXPECT_EQ(CDateTimeFormatter::LongDatePattern(testCase.DateFormat), testCase.Pattern) << testCase.DateFormat;
+        EXPECT_EQ(CDateTimeFormatter::LongDatePattern(testCase.DateFormat), testCase.Pattern)
+            << testCase.DateFormat;
     }
 }
 
