@@ -1,4 +1,4 @@
-#include "CTestFileSystem.h"
+#include "tests/engine/CTestFileSystem.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "CRecordingLogger.h"
-#include "CTemporaryDirectory.h"
-#include "CTestFileSystem.h"
+#include "tests/engine/CRecordingLogger.h"
+#include "tests/engine/CTemporaryDirectory.h"
+#include "tests/engine/CTestFileSystem.h"
 
 #include "engine/Core/CCoreModule.h"
 #include "engine/Engine/CTimer.h"

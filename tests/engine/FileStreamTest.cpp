@@ -1,4 +1,4 @@
-#include "CTemporaryDirectory.h"
+#include "tests/engine/CTemporaryDirectory.h"
 
 #include "engine/Core/CFileStream.h"
 
