@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 namespace QBasic::Program
 {
@@ -55,5 +56,7 @@ private:
     std::int32_t mSubscriptCount;
     std::array<std::int32_t, MaxSubscripts> mSubscripts;
 };
+
+static_assert(std::is_trivially_copyable_v<CReference>, "references are copied with the values that hold them");
 
 } // namespace QBasic::Program

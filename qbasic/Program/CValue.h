@@ -3,20 +3,24 @@
 #include "qbasic/CByteString.h"
 #include "qbasic/Program/CReference.h"
 #include "qbasic/Program/EPrimitiveType.h"
+#include "util/Contracts.h"
 
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace QBasic::Program
 {
 
 // A QBasic value: a small value type passed and stored by value.
 //
-// It holds its kind, a 32-bit integer or float, and either a shared immutable
-// byte string or a CReference (the two never occur together, so they share
-// storage). Copying a number or a reference never allocates; copying a string
-// shares its bytes; the empty string allocates nothing.
+// It holds its kind, a 32-bit integer or the bit pattern of a float, and either a
+// shared immutable byte string or a CReference (the two never occur together, so
+// they share storage). Copying a number or a reference never allocates; copying
+// a string shares its bytes; the empty string allocates nothing. The interpreter
+// copies values on every step, so the hot operations are inline.
 //
 // A default-constructed CValue is the null value: "no value", as returned by the
 // evaluator after an error, by an unset FUNCTION result or an empty scratch slot.
@@ -29,29 +33,57 @@ public:
     CValue() noexcept : mType(NullType), mNumber(0) {}
 
     // Requires -32768 <= aValue <= 32767.
-    static CValue Integer(std::int32_t aValue);
-    static CValue Long(std::int32_t aValue);
+    static CValue Integer(std::int32_t aValue)
+    {
+        Util::Require(aValue >= -32768 && aValue <= 32767, "an Integer lies in -32768..32767");
+        return CValue(EPrimitiveType::Integer, aValue);
+    }
+    static CValue Long(std::int32_t aValue) { return CValue(EPrimitiveType::Long, aValue); }
     // aType is Integer (with the range above) or Long.
-    static CValue Integral(EPrimitiveType aType, std::int32_t aValue);
-    static CValue Single(float aValue);
+    static CValue Integral(EPrimitiveType aType, std::int32_t aValue)
+    {
+        Util::Require(aType == EPrimitiveType::Integer || aType == EPrimitiveType::Long,
+                      "an integral value is an Integer or a Long");
+        return aType == EPrimitiveType::Integer ? Integer(aValue) : Long(aValue);
+    }
+    static CValue Single(float aValue)
+    {
+        return CValue(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue));
+    }
     static CValue String(CByteString aBytes);
     // The reference must designate a whole array: no subscripts, record offset 0.
-    static CValue ArrayReference(const CReference& aReference);
-    static CValue Reference(const CReference& aReference);
-
-    CValue(const CValue& aOther);
-    CValue(CValue&& aOther) noexcept;
-    CValue& operator=(const CValue& aOther);
-    CValue& operator=(CValue&& aOther) noexcept;
-    // The accessors and the destructor are inline: every operator, conversion and variable
-    // access of the interpreter goes through them.
-    ~CValue()
+    static CValue ArrayReference(const CReference& aReference)
     {
-        if (HoldsString())
+        Util::Require(aReference.Subscripts().empty() && aReference.RecordOffset() == 0,
+                      "an array reference designates a whole array");
+        return CValue(EPrimitiveType::ArrayReference, aReference);
+    }
+    static CValue Reference(const CReference& aReference)
+    {
+        return CValue(EPrimitiveType::Reference, aReference);
+    }
+
+    CValue(const CValue& aOther) : mType(NullType), mNumber(0) { CopyPayload(aOther); }
+    CValue(CValue&& aOther) noexcept : mType(NullType), mNumber(0) { MovePayload(aOther); }
+    CValue& operator=(const CValue& aOther)
+    {
+        if (this != &aOther)
         {
             DestroyPayload();
+            CopyPayload(aOther);
         }
+        return *this;
     }
+    CValue& operator=(CValue&& aOther) noexcept
+    {
+        if (this != &aOther)
+        {
+            DestroyPayload();
+            MovePayload(aOther);
+        }
+        return *this;
+    }
+    ~CValue() { DestroyPayload(); }
 
     bool IsNull() const { return mType == NullType; }
     EPrimitiveType Type() const
@@ -60,7 +92,7 @@ public:
         return mType;
     }
 
-    // Require Integer or Long.
+    // Requires Integer or Long.
     std::int32_t IntegralValue() const
     {
         Util::Require(mType == EPrimitiveType::Integer || mType == EPrimitiveType::Long,
@@ -74,29 +106,79 @@ public:
         return std::bit_cast<float>(mNumber);
     }
     // Requires String.
-    const CByteString& StringValue() const;
+    const CByteString& StringValue() const
+    {
+        Util::Require(HoldsString(), "StringValue of a String");
+        return mString ? *mString : EmptyBytes();
+    }
     // Requires ArrayReference or Reference.
-    const CReference& Reference() const;
+    const CReference& Reference() const
+    {
+        Util::Require(HoldsReference(), "Reference of an ArrayReference or a Reference");
+        return mReference;
+    }
 
 private:
     using CSharedBytes = std::shared_ptr<const CByteString>;
     static constexpr EPrimitiveType NullType = static_cast<EPrimitiveType>(-1);
+
+    CValue(EPrimitiveType aType, std::int32_t aNumber) noexcept : mType(aType), mNumber(aNumber) {}
+    CValue(EPrimitiveType aType, const CReference& aReference) noexcept : mType(aType), mNumber(0)
+    {
+        new (&mReference) CReference(aReference);
+    }
+
+    static const CByteString& EmptyBytes();
 
     bool HoldsString() const { return mType == EPrimitiveType::String; }
     bool HoldsReference() const
     {
         return mType == EPrimitiveType::Reference || mType == EPrimitiveType::ArrayReference;
     }
-    void CopyPayload(const CValue& aOther);
-    void MovePayload(CValue& aOther) noexcept;
-    void DestroyPayload() noexcept;
+    // Both only run on a value whose payload is destroyed (null). A moved-from
+    // value keeps its kind and stays valid (a moved-from string is empty).
+    void CopyPayload(const CValue& aOther)
+    {
+        if (aOther.HoldsString())
+        {
+            new (&mString) CSharedBytes(aOther.mString);
+        }
+        else if (aOther.HoldsReference())
+        {
+            new (&mReference) CReference(aOther.mReference);
+        }
+        mNumber = aOther.mNumber;
+        mType = aOther.mType;
+    }
+    void MovePayload(CValue& aOther) noexcept
+    {
+        if (aOther.HoldsString())
+        {
+            new (&mString) CSharedBytes(std::move(aOther.mString));
+        }
+        else if (aOther.HoldsReference())
+        {
+            new (&mReference) CReference(aOther.mReference);
+        }
+        mNumber = aOther.mNumber;
+        mType = aOther.mType;
+    }
+    void DestroyPayload() noexcept
+    {
+        if (HoldsString())
+        {
+            mString.~CSharedBytes();
+        }
+        // CReference is trivially destructible.
+        mType = NullType;
+    }
 
     EPrimitiveType mType;
     std::int32_t mNumber; // Integer and Long; the bit pattern of a Single
     union
     {
-        CSharedBytes mString;    // String: null for the empty string
-        CReference mReference;   // ArrayReference and Reference
+        CSharedBytes mString;  // String: null for the empty string
+        CReference mReference; // ArrayReference and Reference
     };
 };
 
