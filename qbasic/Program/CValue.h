@@ -83,7 +83,14 @@ public:
         }
         return *this;
     }
-    ~CValue() { DestroyPayload(); }
+    ~CValue()
+    {
+        // Only a string owns anything; nothing else needs undoing.
+        if (HoldsString())
+        {
+            mString.~CSharedBytes();
+        }
+    }
 
     bool IsNull() const { return mType == NullType; }
     EPrimitiveType Type() const
