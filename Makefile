@@ -27,13 +27,13 @@ demo: build
 # Every test: unit, dialect programs and the X11/OpenGL ones under a private
 # virtual X server, then the unit and program tests again under the sanitizers.
 test: build
-	@scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure
+	@scripts/with-xvfb ctest --test-dir $(BUILD) --output-on-failure --timeout 300
 	@$(MAKE) --no-print-directory test-asan
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DBRINDLEMOOR_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD)
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -L 'unit|programs'
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 300 -L 'unit|programs'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
