@@ -1,0 +1,166 @@
+#include "tools/qbrun/CRunOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+namespace QBRun
+{
+
+namespace
+{
+
+std::string Lower(std::string aText)
+{
+    std::ranges::transform(aText, aText.begin(), [](unsigned char c) { return std::tolower(c); });
+    return aText;
+}
+
+// A whole decimal number within [aMinimum, aMaximum], or a usage error naming aWhat.
+std::int64_t ParseNumber(const std::string& aText, std::int64_t aMinimum, std::int64_t aMaximum,
+                         const std::string& aWhat)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(aText.data(), aText.data() + aText.size(), value);
+    if (aText.empty() || error != std::errc() || end != aText.data() + aText.size() || value < aMinimum ||
+        value > aMaximum)
+    {
+        throw CUsageError("qbrun: bad " + aWhat + ": '" + aText + "'");
+    }
+    return value;
+}
+
+QBasic::EKey ParseKeyName(const std::string& aName)
+{
+    static const std::array<std::pair<const char*, QBasic::EKey>, 7> names = {{
+        {"left", QBasic::EKey::Left},
+        {"right", QBasic::EKey::Right},
+        {"up", QBasic::EKey::Up},
+        {"down", QBasic::EKey::Down},
+        {"enter", QBasic::EKey::Enter},
+        {"delete", QBasic::EKey::Delete},
+        {"escape", QBasic::EKey::Escape},
+    }};
+    const std::string lower = Lower(aName);
+    for (const auto& [name, key] : names)
+    {
+        if (lower == name)
+        {
+            return key;
+        }
+    }
+    throw CUsageError("qbrun: bad key name: '" + aName + "'");
+}
+
+// "Left,Right*5,enter": comma-separated key names, NAME*N repeating a key N times.
+std::vector<QBasic::EKey> ParseKeys(const std::string& aList)
+{
+    std::vector<QBasic::EKey> keys;
+    if (aList.empty())
+    {
+        return keys;
+    }
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t comma = aList.find(',', start);
+        const std::string item =
+            aList.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t star = item.find('*');
+        const QBasic::EKey key = ParseKeyName(item.substr(0, star));
+        const std::int64_t count = star == std::string::npos
+                                       ? 1
+                                       : ParseNumber(item.substr(star + 1), 1, 1000000, "key repeat count");
+        keys.insert(keys.end(), static_cast<std::size_t>(count), key);
+        if (comma == std::string::npos)
+        {
+            return keys;
+        }
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+const char* CRunOptions::Usage()
+{
+    return "usage: qbrun [--command-line TEXT] [--keys LIST] [--data-dir DIR] [--save-dir DIR] "
+           "[--dump-variables] [--screen FILE.png] [--screen-raw FILE] [--breakpoint LINE] [--seed N] "
+           "PROGRAM.bas";
+}
+
+CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
+{
+    CRunOptions options;
+    for (std::size_t i = 0; i < aArguments.size(); ++i)
+    {
+        const std::string& argument = aArguments[i];
+        const auto value = [&]() -> const std::string&
+        {
+            if (i + 1 >= aArguments.size())
+            {
+                throw CUsageError("qbrun: option " + argument + " needs a value");
+            }
+            return aArguments[++i];
+        };
+        if (argument == "--command-line")
+        {
+            options.mCommandLine = value();
+        }
+        else if (argument == "--keys")
+        {
+            const std::vector<QBasic::EKey> keys = ParseKeys(value());
+            options.mKeys.insert(options.mKeys.end(), keys.begin(), keys.end());
+        }
+        else if (argument == "--data-dir")
+        {
+            options.mDataDirectory = value();
+        }
+        else if (argument == "--save-dir")
+        {
+            options.mSaveDirectory = value();
+        }
+        else if (argument == "--dump-variables")
+        {
+            options.mDumpVariables = true;
+        }
+        else if (argument == "--screen")
+        {
+            options.mScreenPng = value();
+        }
+        else if (argument == "--screen-raw")
+        {
+            options.mScreenRaw = value();
+        }
+        else if (argument == "--breakpoint")
+        {
+            options.mBreakpoints.push_back(
+                static_cast<std::int32_t>(ParseNumber(value(), 1, INT32_MAX, "breakpoint line")));
+        }
+        else if (argument == "--seed")
+        {
+            options.mSeed = static_cast<std::uint32_t>(ParseNumber(value(), 0, UINT32_MAX, "seed"));
+        }
+        else if (argument.starts_with("--"))
+        {
+            throw CUsageError("qbrun: unknown option " + argument);
+        }
+        else if (options.mProgramPath.empty())
+        {
+            options.mProgramPath = argument;
+        }
+        else
+        {
+            throw CUsageError("qbrun: more than one program given: " + argument);
+        }
+    }
+    if (options.mProgramPath.empty())
+    {
+        throw CUsageError("qbrun: no program given");
+    }
+    return options;
+}
+
+} // namespace QBRun

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "qbasic/EKey.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace QBRun
+{
+
+// A command line that qbrun cannot follow (exit status 64).
+class CUsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the command line of qbrun asks for.
+class CRunOptions
+{
+public:
+    // Throws CUsageError for an unknown option, a missing value or program, or a bad key name.
+    static CRunOptions Parse(const std::vector<std::string>& aArguments);
+    // The synopsis and the options, for usage errors.
+    static const char* Usage();
+
+    std::string mProgramPath;
+    // What COMMAND$ returns.
+    std::string mCommandLine;
+    // Keys handed to the program, one per key wait, in order.
+    std::vector<QBasic::EKey> mKeys;
+    // Empty: the directory that holds the program.
+    std::string mDataDirectory;
+    // Empty: the data directory.
+    std::string mSaveDirectory;
+    bool mDumpVariables = false;
+    std::string mScreenPng;
+    std::string mScreenRaw;
+    // 1-based source lines.
+    std::vector<std::int32_t> mBreakpoints;
+    // Seeds RND; without it RND is unpredictable.
+    std::optional<std::uint32_t> mSeed;
+};
+
+} // namespace QBRun

@@ -1,0 +1,30 @@
+// qbrun: runs a dialect program without a window, with keys handed in from the command line.
+#include "tools/qbrun/CRunOptions.h"
+#include "tools/qbrun/CRunner.h"
+
+#include <exception>
+#include <iostream>
+
+int main(int aArgc, char** aArgv)
+{
+    QBRun::CRunOptions options;
+    try
+    {
+        options = QBRun::CRunOptions::Parse(std::vector<std::string>(aArgv + 1, aArgv + aArgc));
+    }
+    catch (const QBRun::CUsageError& error)
+    {
+        std::cerr << error.what() << '\n' << QBRun::CRunOptions::Usage() << '\n';
+        return 64;
+    }
+    try
+    {
+        return QBRun::CRunner(std::move(options)).Run();
+    }
+    catch (const std::exception& exception)
+    {
+        // A broken contract inside the interpreter: a defect, not the program's mistake.
+        std::cerr << "qbrun: internal error: " << exception.what() << '\n';
+        return 70;
+    }
+}
