@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
+#include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
 #include "qbasic/Program/Expressions/CUnaryOperatorUnit.h"
@@ -36,7 +37,7 @@ void CExpressionInterpreter::Push(const Program::CExpression& aExpression)
     stack.mOperands.clear();
 }
 
-bool CExpressionInterpreter::Execute(IInterpreterState& aState)
+bool CExpressionInterpreter::Execute(CInterpreter& aCore)
 {
     Util::Require(mDepth > 0, "an expression to evaluate");
     while (true)
@@ -45,7 +46,7 @@ bool CExpressionInterpreter::Execute(IInterpreterState& aState)
         bool nested = false;
         while (!nested && stack.mUnitIndex >= 0)
         {
-            if (!ProcessUnit(aState, nested))
+            if (!ProcessUnit(aCore, nested))
             {
                 return false;
             }
@@ -55,7 +56,7 @@ bool CExpressionInterpreter::Execute(IInterpreterState& aState)
             continue;
         }
         CValue value =
-            CExpressionSteps::Finish(aState, *stack.mExpression, std::move(stack.mOperands.back()));
+            CExpressionSteps::Finish(aCore, *stack.mExpression, std::move(stack.mOperands.back()));
         stack.mOperands.pop_back();
         if (value.IsNull())
         {
@@ -70,7 +71,7 @@ bool CExpressionInterpreter::Execute(IInterpreterState& aState)
     }
 }
 
-bool CExpressionInterpreter::ProcessUnit(IInterpreterState& aState, bool& aNested)
+bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
 {
     CStack& stack = mStacks[mDepth - 1];
     const Program::CUnit& unit = *stack.mExpression->Units()[static_cast<std::size_t>(stack.mUnitIndex)];
@@ -89,7 +90,7 @@ bool CExpressionInterpreter::ProcessUnit(IInterpreterState& aState, bool& aNeste
             aNested = true;
             return true;
         }
-        result = CExpressionSteps::Variable(aState, variable, stack.mValues);
+        result = CExpressionSteps::Variable(aCore, variable, stack.mValues);
         stack.mValues.clear();
         break;
     }
@@ -97,12 +98,12 @@ bool CExpressionInterpreter::ProcessUnit(IInterpreterState& aState, bool& aNeste
     {
         CValue left = std::move(stack.mOperands.back());
         stack.mOperands.pop_back();
-        result = CExpressionSteps::Binary(aState, unit.AsBinaryOperator(), left, stack.mOperands.back());
+        result = CExpressionSteps::Binary(aCore, unit.AsBinaryOperator(), left, stack.mOperands.back());
         stack.mOperands.pop_back();
         break;
     }
     case Program::EUnitType::UnaryOperator:
-        result = CExpressionSteps::Unary(aState, unit.AsUnaryOperator(), stack.mOperands.back());
+        result = CExpressionSteps::Unary(aCore, unit.AsUnaryOperator(), stack.mOperands.back());
         stack.mOperands.pop_back();
         break;
     case Program::EUnitType::BuiltinFunction:
@@ -110,7 +111,7 @@ bool CExpressionInterpreter::ProcessUnit(IInterpreterState& aState, bool& aNeste
     {
         if (stack.mFunctionGetResult)
         {
-            result = aState.GetFunctionResult();
+            result = aCore.GetFunctionResult();
             stack.mFunctionGetResult = false;
             break;
         }
@@ -124,14 +125,14 @@ bool CExpressionInterpreter::ProcessUnit(IInterpreterState& aState, bool& aNeste
         if (unit.UnitType() == Program::EUnitType::UserFunction)
         {
             // The core pushes the FUNCTION's frame; this unit fetches its result on resumption.
-            aState.CallProcedure(unit.AsUserFunction().Name(), stack.mValues);
+            aCore.CallProcedure(unit.AsUserFunction().Name(), stack.mValues);
             stack.mFunctionGetResult = true;
             stack.mValues.clear();
             return false;
         }
         // A built-in that stops (INKEY$ without a key) keeps its arguments and is called
         // again with them on resumption.
-        if (!aState.GetEvaluator().BuiltinFunction(unit.AsBuiltinFunction().Function(), stack.mValues,
+        if (!aCore.GetEvaluator().BuiltinFunction(unit.AsBuiltinFunction().Function(), stack.mValues,
                                                    result))
         {
             return false;

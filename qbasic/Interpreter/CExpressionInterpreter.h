@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 
@@ -9,6 +8,8 @@
 
 namespace QBasic::Interpreter
 {
+
+class CInterpreter;
 
 // Evaluates one compiled expression with explicit stacks, so that it can stop in the middle
 // (INKEY$ waiting for a key, a call of a FUNCTION of the program) and go on at the same unit
@@ -22,7 +23,7 @@ public:
 
     // True when the value is ready; false when evaluation stopped: an error was reported, a
     // built-in waits for a key, or a FUNCTION call was requested (the core tells them apart).
-    bool Execute(IInterpreterState& aState);
+    bool Execute(CInterpreter& aCore);
 
     // Requires a completed evaluation.
     const Program::CValue& GetResult() const;
@@ -46,7 +47,7 @@ private:
     void Push(const Program::CExpression& aExpression);
     // Processes the unit at the top stack's mUnitIndex. Returns false when evaluation stops;
     // sets aNested when a subscript or argument expression was pushed instead.
-    bool ProcessUnit(IInterpreterState& aState, bool& aNested);
+    bool ProcessUnit(CInterpreter& aCore, bool& aNested);
 
     // Entries below mDepth are in use; those above keep their buffers for reuse.
     std::vector<CStack> mStacks;

@@ -1,6 +1,7 @@
 #include "qbasic/Interpreter/CExpressionSteps.h"
 
 #include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Program/CReference.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
 #include "qbasic/Program/Expressions/CFunctionUnit.h"
@@ -13,12 +14,12 @@ namespace QBasic::Interpreter
 using Program::CValue;
 using Program::EPrimitiveType;
 
-CValue CExpressionSteps::Variable(IInterpreterState& aState, const Program::CVariableUnit& aUnit,
+CValue CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
                                   std::span<const CValue> aSubscripts)
 {
     if (aUnit.IsArrayReference())
     {
-        return CValue::ArrayReference(aState.TakeArrayReference(aUnit.Name(), aUnit.Type()));
+        return CValue::ArrayReference(aCore.TakeArrayReference(aUnit.Name(), aUnit.Type()));
     }
     // The parser allows at most CReference::MaxSubscripts dimensions.
     std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts{};
@@ -27,31 +28,31 @@ CValue CExpressionSteps::Variable(IInterpreterState& aState, const Program::CVar
         subscripts[index] = aSubscripts[index].IntegralValue();
     }
     const Program::CReference reference =
-        aState.TakeReference(aUnit.Name(), std::span(subscripts.data(), aSubscripts.size()),
+        aCore.TakeReference(aUnit.Name(), std::span(subscripts.data(), aSubscripts.size()),
                              aUnit.RecordOffset(), aUnit.TargetType());
     if (aUnit.IsReference())
     {
         return CValue::Reference(reference);
     }
-    return aState.ReadVariable(reference);
+    return aCore.ReadVariable(reference);
 }
 
-CValue CExpressionSteps::Binary(IInterpreterState& aState, const Program::CBinaryOperatorUnit& aUnit,
+CValue CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
                                 const CValue& aLeft, const CValue& aRight)
 {
     std::optional<CValue> result =
-        aState.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType());
+        aCore.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType());
     return result ? std::move(*result) : CValue();
 }
 
-CValue CExpressionSteps::Unary(IInterpreterState& aState, const Program::CUnaryOperatorUnit& aUnit,
+CValue CExpressionSteps::Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,
                                const CValue& aOperand)
 {
-    std::optional<CValue> result = aState.GetEvaluator().UnaryOperator(aUnit.Operator(), aOperand);
+    std::optional<CValue> result = aCore.GetEvaluator().UnaryOperator(aUnit.Operator(), aOperand);
     return result ? std::move(*result) : CValue();
 }
 
-CValue CExpressionSteps::Finish(IInterpreterState& aState, const Program::CExpression& aExpression,
+CValue CExpressionSteps::Finish(CInterpreter& aCore, const Program::CExpression& aExpression,
                                 CValue aValue)
 {
     const EPrimitiveType type = aValue.Type();
@@ -60,7 +61,7 @@ CValue CExpressionSteps::Finish(IInterpreterState& aState, const Program::CExpre
     {
         return aValue;
     }
-    std::optional<CValue> converted = aState.GetEvaluator().ConvertTo(aExpression.ResultType(), aValue);
+    std::optional<CValue> converted = aCore.GetEvaluator().ConvertTo(aExpression.ResultType(), aValue);
     return converted ? std::move(*converted) : CValue();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CExpression.h"
@@ -12,29 +11,32 @@
 namespace QBasic::Interpreter
 {
 
+class CInterpreter;
+
 // The actions on single units that both ways of evaluating an expression share: the straight
 // path for expressions that cannot suspend and the resumable one. Sharing them is what makes
 // the two give the same results and the same errors. Every action returns the null value
-// after reporting an error.
+// after reporting an error. They work on the core itself rather than on IInterpreterState:
+// reading a variable is the hottest path of the interpreter and needs no virtual calls.
 class CExpressionSteps
 {
 public:
     // A variable unit with its subscript values: the variable's value, or the Reference or
     // ArrayReference that designates it.
-    static Program::CValue Variable(IInterpreterState& aState, const Program::CVariableUnit& aUnit,
+    static Program::CValue Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
                                     std::span<const Program::CValue> aSubscripts);
 
-    static Program::CValue Binary(IInterpreterState& aState, const Program::CBinaryOperatorUnit& aUnit,
+    static Program::CValue Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
                                   const Program::CValue& aLeft, const Program::CValue& aRight);
 
-    static Program::CValue Unary(IInterpreterState& aState, const Program::CUnaryOperatorUnit& aUnit,
+    static Program::CValue Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,
                                  const Program::CValue& aOperand);
 
     // The value of a finished expression in the type it was compiled to. References pass
     // unchanged. Nested expressions (subscripts, arguments) are converted too: a subscript
     // becomes an INTEGER and an argument gets its parameter's type, as QBasic does when a
     // SINGLE is passed where an INTEGER is declared.
-    static Program::CValue Finish(IInterpreterState& aState, const Program::CExpression& aExpression,
+    static Program::CValue Finish(CInterpreter& aCore, const Program::CExpression& aExpression,
                                   Program::CValue aValue);
 
     // True when evaluating the expression may have to stop half-way: it calls a FUNCTION

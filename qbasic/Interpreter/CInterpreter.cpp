@@ -213,6 +213,16 @@ void CInterpreter::ReturnFromCall()
     mFramePools[&frame->Procedure()].push_back(std::move(frame));
 }
 
+bool CInterpreter::CanSuspend(const Program::CExpression& aExpression)
+{
+    auto& entry = mCanSuspend[(reinterpret_cast<std::uintptr_t>(&aExpression) >> 4) % mCanSuspend.size()];
+    if (entry.first != &aExpression)
+    {
+        entry = {&aExpression, CExpressionSteps::CanSuspend(aExpression)};
+    }
+    return entry.second;
+}
+
 bool CInterpreter::IsBreakpoint(std::int32_t aLine) const
 {
     return std::ranges::find(mBreakpointLines, aLine) != mBreakpointLines.end();
@@ -245,12 +255,7 @@ bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBl
 {
     aBlocking = false;
     CStackFrame& frame = CurrentFrame();
-    const auto [entry, added] = mCanSuspend.try_emplace(&aExpression, false);
-    if (added)
-    {
-        entry->second = CExpressionSteps::CanSuspend(aExpression);
-    }
-    if (!entry->second)
+    if (!CanSuspend(aExpression))
     {
         CValue value = mStraightEvaluator.Evaluate(*this, aExpression);
         if (value.IsNull())
@@ -507,13 +512,8 @@ std::string CInterpreter::ShowValue(const CValue& aValue) const
 
 bool CInterpreter::IsFunctionResult(const Program::CName& aName) const
 {
-    if (aName.Shared())
-    {
-        return false;
-    }
-    const Program::CProcedure& procedure = CurrentFrame().Procedure();
-    return procedure.Info() != nullptr && procedure.Info()->ReturnType() != nullptr &&
-           *procedure.Name() == aName.Identifier();
+    const Program::CIdentifier* function = CurrentFrame().FunctionName();
+    return function != nullptr && !aName.Shared() && *function == aName.Identifier();
 }
 
 CVariableCollection* CInterpreter::Collection(const Program::CName& aName, std::int32_t aStackFrame) const
@@ -559,14 +559,32 @@ CReference CInterpreter::Resolve(const CReference& aReference) const
     return aReference;
 }
 
+CValue* CInterpreter::FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                std::int32_t aRecordOffset)
+{
+    CVariable& variable = (aName.Shared() ? mSharedVariables : CurrentFrame().Variables()).Variable(aName.Slot());
+    const auto values = variable.Values();
+    if (!values.empty() && !values.front().IsNull() &&
+        (values.front().Type() == EPrimitiveType::Reference ||
+         values.front().Type() == EPrimitiveType::ArrayReference))
+    {
+        const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
+        return FindSlot(Resolve(CReference(aName, frame, aSubscripts, aRecordOffset, *variable.Info().Type())));
+    }
+    CValue* slot = variable.GetReference(aSubscripts, aRecordOffset);
+    if (slot == nullptr)
+    {
+        SetError("Subscript out of range.");
+    }
+    return slot;
+}
+
 CValue* CInterpreter::FindSlot(const CReference& aReference)
 {
-    const CReference reference = Resolve(aReference);
-    CVariableCollection* collection = Collection(reference.Name(), reference.StackFrame());
-    CValue* slot = collection == nullptr
-                       ? nullptr
-                       : collection->Variable(reference.Name().Slot())
-                             .GetReference(reference.Subscripts(), reference.RecordOffset());
+    CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
+    CValue* slot = collection == nullptr ? nullptr
+                                         : collection->Variable(aReference.Name().Slot())
+                                               .GetReference(aReference.Subscripts(), aReference.RecordOffset());
     if (slot == nullptr)
     {
         SetError("Subscript out of range.");

@@ -16,6 +16,7 @@
 #include "qbasic/System/CFileSystem.h"
 #include "qbasic/System/CGraphics.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +74,11 @@ public:
     // The display text of a value, as the breakpoint log shows it: 5(%), 5(&), 0.5(!),
     // "text", ref to NAME, arrayref to NAME.
     std::string ShowValue(const Program::CValue& aValue) const;
+    // The slot of a variable of the current procedure (or a shared one) for reading,
+    // following a parameter's stored reference; null after reporting "Subscript out of
+    // range.". The expression paths read variables through it without building a reference.
+    Program::CValue* FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                               std::int32_t aRecordOffset);
 
     // IInterpreterState
     CEvaluator& GetEvaluator() override { return mEvaluator; }
@@ -122,6 +128,7 @@ private:
     // result when it assigned none.
     void ReturnFromCall();
     bool IsBreakpoint(std::int32_t aLine) const;
+    bool CanSuspend(const Program::CExpression& aExpression);
     void BreakpointHit(const Program::IInstruction& aInstruction);
     // A FUNCTION assigns its result by writing its own name.
     bool IsFunctionResult(const Program::CName& aName) const;
@@ -130,8 +137,9 @@ private:
     // Follows a by-reference or array parameter to the variable it designates, so that a
     // reference handed on never leads to another reference.
     Program::CReference Resolve(const Program::CReference& aReference) const;
-    // The slot a reference designates, following one stored reference; null after
-    // reporting "Subscript out of range.".
+    // The slot a reference designates; null after reporting "Subscript out of range.".
+    // References are resolved when they are taken (TakeReference), so a stored reference
+    // of a parameter has already been followed.
     Program::CValue* FindSlot(const Program::CReference& aReference);
     // The variable and start slot of a reference for the byte view; null after an error.
     CVariable* FindDataStart(const Program::CReference& aReference, std::int32_t& aStartSlot);
@@ -156,8 +164,9 @@ private:
     Program::CValue mExpressionResult;
     // Evaluates the expressions that cannot suspend.
     CStraightEvaluator mStraightEvaluator;
-    // Whether each expression met so far can suspend, computed once per expression.
-    std::unordered_map<const Program::CExpression*, bool> mCanSuspend;
+    // Whether an expression can suspend, in a direct-mapped cache: deciding walks the
+    // units, and an expression is evaluated far more often than it is met first.
+    std::array<std::pair<const Program::CExpression*, bool>, 1024> mCanSuspend{};
     // A call requested and not yet started; null = none.
     const Program::CProcedure* mCallProcedure = nullptr;
     std::vector<Program::CValue> mCallArguments;

@@ -1,10 +1,15 @@
 #include "qbasic/Interpreter/CStackFrame.h"
 
+#include "qbasic/Program/CProcedureInfo.h"
+
 namespace QBasic::Interpreter
 {
 
 CStackFrame::CStackFrame(const Program::CProcedure& aProcedure)
     : mStack(static_cast<std::size_t>(aProcedure.StackSize())), mProcedure(&aProcedure),
+      mFunctionName(aProcedure.Info() != nullptr && aProcedure.Info()->ReturnType() != nullptr
+                        ? &*aProcedure.Name()
+                        : nullptr),
       mVariables(aProcedure.Variables())
 {
 }

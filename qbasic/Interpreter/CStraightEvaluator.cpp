@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
+#include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
 #include "qbasic/Program/Expressions/CUnaryOperatorUnit.h"
@@ -16,17 +17,17 @@ namespace QBasic::Interpreter
 
 using Program::CValue;
 
-CValue CStraightEvaluator::Evaluate(IInterpreterState& aState, const Program::CExpression& aExpression)
+CValue CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression)
 {
     mOperands.clear();
-    if (!Push(aState, aExpression))
+    if (!Push(aCore, aExpression))
     {
         return CValue();
     }
     return std::move(mOperands.back());
 }
 
-bool CStraightEvaluator::Push(IInterpreterState& aState, const Program::CExpression& aExpression)
+bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& aExpression)
 {
     const auto& units = aExpression.Units();
     // Prefix order evaluated from the last unit: an operator finds its left operand on top.
@@ -44,12 +45,12 @@ bool CStraightEvaluator::Push(IInterpreterState& aState, const Program::CExpress
             const std::size_t first = mOperands.size();
             for (const auto& subscript : variable.Subscripts())
             {
-                if (!Push(aState, *subscript))
+                if (!Push(aCore, *subscript))
                 {
                     return false;
                 }
             }
-            result = CExpressionSteps::Variable(aState, variable, std::span(mOperands).subspan(first));
+            result = CExpressionSteps::Variable(aCore, variable, std::span(mOperands).subspan(first));
             mOperands.resize(first);
             break;
         }
@@ -57,12 +58,12 @@ bool CStraightEvaluator::Push(IInterpreterState& aState, const Program::CExpress
         {
             CValue left = std::move(mOperands.back());
             mOperands.pop_back();
-            result = CExpressionSteps::Binary(aState, (*unit)->AsBinaryOperator(), left, mOperands.back());
+            result = CExpressionSteps::Binary(aCore, (*unit)->AsBinaryOperator(), left, mOperands.back());
             mOperands.pop_back();
             break;
         }
         case Program::EUnitType::UnaryOperator:
-            result = CExpressionSteps::Unary(aState, (*unit)->AsUnaryOperator(), mOperands.back());
+            result = CExpressionSteps::Unary(aCore, (*unit)->AsUnaryOperator(), mOperands.back());
             mOperands.pop_back();
             break;
         case Program::EUnitType::BuiltinFunction:
@@ -71,12 +72,12 @@ bool CStraightEvaluator::Push(IInterpreterState& aState, const Program::CExpress
             const std::size_t first = mOperands.size();
             for (const auto& argument : function.Arguments())
             {
-                if (!Push(aState, *argument))
+                if (!Push(aCore, *argument))
                 {
                     return false;
                 }
             }
-            if (!aState.GetEvaluator().BuiltinFunction(function.Function(),
+            if (!aCore.GetEvaluator().BuiltinFunction(function.Function(),
                                                        std::span(mOperands).subspan(first), result))
             {
                 return false;
@@ -93,7 +94,7 @@ bool CStraightEvaluator::Push(IInterpreterState& aState, const Program::CExpress
         }
         mOperands.push_back(std::move(result));
     }
-    CValue value = CExpressionSteps::Finish(aState, aExpression, std::move(mOperands.back()));
+    CValue value = CExpressionSteps::Finish(aCore, aExpression, std::move(mOperands.back()));
     mOperands.pop_back();
     if (value.IsNull())
     {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 
@@ -8,6 +7,8 @@
 
 namespace QBasic::Interpreter
 {
+
+class CInterpreter;
 
 // Evaluates an expression that cannot suspend (no FUNCTION of the program, no INKEY$) in one
 // pass, without the bookkeeping that resuming needs. It visits the units in the same order
@@ -18,11 +19,11 @@ class CStraightEvaluator
 {
 public:
     // The value, or the null value after an error. Requires !CExpressionSteps::CanSuspend.
-    Program::CValue Evaluate(IInterpreterState& aState, const Program::CExpression& aExpression);
+    Program::CValue Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression);
 
 private:
     // Evaluates aExpression (a nested one too) and pushes its finished value.
-    bool Push(IInterpreterState& aState, const Program::CExpression& aExpression);
+    bool Push(CInterpreter& aCore, const Program::CExpression& aExpression);
 
     std::vector<Program::CValue> mOperands;
 };
