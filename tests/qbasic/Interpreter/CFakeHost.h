@@ -1,0 +1,51 @@
+#pragma once
+
+#include "qbasic/IFileSystemExternal.h"
+#include "qbasic/IGraphicsExternal.h"
+#include "qbasic/IInputExternal.h"
+#include "qbasic/IInterpreterLog.h"
+#include "util/CMemoryStream.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+
+// Everything an interpreter asks of its host, recorded for tests: trace lines, key-rate
+// commands, palette entries, and files kept in memory by name.
+class CFakeHost final : public IFileSystemExternal,
+                        public IGraphicsExternal,
+                        public IInputExternal,
+                        public IInterpreterLog
+{
+public:
+    std::unique_ptr<Util::IByteStream> Open(const std::string& aPath) override
+    {
+        const auto found = mFiles.find(aPath);
+        if (found == mFiles.end())
+        {
+            return nullptr;
+        }
+        return std::make_unique<Util::CMemoryStream>(found->second);
+    }
+    void Close(std::unique_ptr<Util::IByteStream>) override {}
+    void SetColour(std::int32_t aIndex, std::int32_t aR, std::int32_t aG, std::int32_t aB) override
+    {
+        mColours.push_back({aIndex, aR, aG, aB});
+    }
+    void KeyRate(std::int32_t aRate) override { mKeyRates.push_back(aRate); }
+    void KeyStop() override { ++mKeyStops; }
+    void TraceLog(const std::string& aLog) override { mTrace.push_back(aLog); }
+
+    // Files that Open finds, by name (read only: writes are not kept).
+    std::map<std::string, std::string> mFiles;
+    std::vector<std::vector<std::int32_t>> mColours;
+    std::vector<std::int32_t> mKeyRates;
+    int mKeyStops = 0;
+    std::vector<std::string> mTrace;
+};
+
+} // namespace QBasic::Interpreter

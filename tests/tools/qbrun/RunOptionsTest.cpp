@@ -1,0 +1,62 @@
+#include "tools/qbrun/CProgramFiles.h"
+#include "tools/qbrun/CRunOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace QBRun
+{
+namespace
+{
+
+using QBasic::EKey;
+
+TEST(RunOptionsTest, ReadsEveryOption)
+{
+    const CRunOptions options = CRunOptions::Parse(
+        {"--command-line", "-newgame", "--keys", "left,RIGHT*3,Enter", "--data-dir", "data", "--save-dir", "saves",
+         "--dump-variables", "--screen", "s.png", "--screen-raw", "s.raw", "--breakpoint", "12", "--seed", "42",
+         "game.bas"});
+    EXPECT_EQ(options.mProgramPath, "game.bas");
+    EXPECT_EQ(options.mCommandLine, "-newgame");
+    const std::vector<EKey> keys = {EKey::Left, EKey::Right, EKey::Right, EKey::Right, EKey::Enter};
+    EXPECT_EQ(options.mKeys, keys);
+    EXPECT_EQ(options.mDataDirectory, "data");
+    EXPECT_EQ(options.mSaveDirectory, "saves");
+    EXPECT_TRUE(options.mDumpVariables);
+    EXPECT_EQ(options.mScreenPng, "s.png");
+    EXPECT_EQ(options.mScreenRaw, "s.raw");
+    EXPECT_EQ(options.mBreakpoints, std::vector<std::int32_t>{12});
+    EXPECT_EQ(options.mSeed, 42u);
+}
+
+TEST(RunOptionsTest, RefusesWhatItCannotFollow)
+{
+    const std::vector<std::vector<std::string>> commandLines = {
+        {},
+        {"--verbose", "game.bas"},
+        {"--keys", "Space", "game.bas"},
+        {"--keys", "Up*0", "game.bas"},
+        {"--keys", "Up*x", "game.bas"},
+        {"--breakpoint", "0", "game.bas"},
+        {"--seed", "-1", "game.bas"},
+        {"game.bas", "--keys"},
+        {"one.bas", "two.bas"},
+    };
+    for (const auto& commandLine : commandLines)
+    {
+        EXPECT_THROW(CRunOptions::Parse(commandLine), CUsageError) << ::testing::PrintToString(commandLine);
+    }
+}
+
+TEST(RunOptionsTest, OnlyPlainFileNamesReachTheDisk)
+{
+    EXPECT_TRUE(CProgramFiles::IsPlainFileName("save0.sav"));
+    EXPECT_TRUE(CProgramFiles::IsPlainFileName("map..txt"));
+    for (const char* name : {"", ".", "..", "../save0.sav", "/etc/passwd", "maps/town.txt", "maps\\town.txt"})
+    {
+        EXPECT_FALSE(CProgramFiles::IsPlainFileName(name)) << name;
+    }
+}
+
+} // namespace
+} // namespace QBRun
