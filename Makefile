@@ -35,5 +35,12 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 300 -L 'unit|programs'
 
+# The interpreter against yabasic, Python 3 and C++ on the same workloads (installs
+# yabasic and hyperfine, which nothing else needs), then the allocation count.
+bench: build
+	@bench/interp/install-tools
+	@bench/interp/run-bench $(BUILD)
+	@$(BUILD)/bench/interp/bench_allocations
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
