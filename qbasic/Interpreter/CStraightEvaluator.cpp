@@ -56,16 +56,25 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         }
         case Program::EUnitType::BinaryOperator:
         {
-            CValue left = std::move(mOperands.back());
+            // The left operand is on top; the result takes the right operand's place.
+            const std::size_t top = mOperands.size() - 1;
+            result = CExpressionSteps::Binary(aCore, (*unit)->AsBinaryOperator(), mOperands[top], mOperands[top - 1]);
             mOperands.pop_back();
-            result = CExpressionSteps::Binary(aCore, (*unit)->AsBinaryOperator(), left, mOperands.back());
-            mOperands.pop_back();
-            break;
+            if (result.IsNull())
+            {
+                return false;
+            }
+            mOperands.back() = std::move(result);
+            continue;
         }
         case Program::EUnitType::UnaryOperator:
             result = CExpressionSteps::Unary(aCore, (*unit)->AsUnaryOperator(), mOperands.back());
-            mOperands.pop_back();
-            break;
+            if (result.IsNull())
+            {
+                return false;
+            }
+            mOperands.back() = std::move(result);
+            continue;
         case Program::EUnitType::BuiltinFunction:
         {
             const Program::CBuiltinFunctionUnit& function = (*unit)->AsBuiltinFunction();
@@ -95,12 +104,11 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         mOperands.push_back(std::move(result));
     }
     CValue value = CExpressionSteps::Finish(aCore, aExpression, std::move(mOperands.back()));
-    mOperands.pop_back();
     if (value.IsNull())
     {
         return false;
     }
-    mOperands.push_back(std::move(value));
+    mOperands.back() = std::move(value);
     return true;
 }
 
