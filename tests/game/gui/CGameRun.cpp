@@ -60,6 +60,13 @@ std::string WindowName(Display* aDisplay, Window aWindow)
     return name;
 }
 
+// The game's window goes away when its program ends, possibly between a key's
+// press and release; requests on a window that is gone are not a test failure.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 bool Near(std::uint32_t aColour, std::uint32_t aOther, int aTolerance)
@@ -132,6 +139,7 @@ CGameRun::CGameRun(const std::string& aProgram)
     {
         throw std::runtime_error("no X display: run the gui tests under scripts/with-xvfb");
     }
+    XSetErrorHandler(IgnoreXError);
     Start();
     FindWindow();
 }
