@@ -1,0 +1,107 @@
+#pragma once
+
+#include "qbasic/Parser/Expressions/SBuiltinFunctionInfo.h"
+#include "qbasic/Parser/Expressions/SExpressionNode.h"
+#include "qbasic/Program/CValue.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+class CEvaluator;
+}
+
+namespace QBasic::Parser
+{
+
+// Builds one expression (the whole expression, or one argument or subscript) from the
+// operands and operators offered one at a time. Nodes are kept in prefix order; each
+// binary operator is placed by precedence when it arrives, every operator is typed as
+// soon as its operands are complete, and operators over constants are folded with the
+// evaluator so that constant expressions end as a single value.
+class CExpressionBuilder
+{
+public:
+    enum class EMode : std::int32_t
+    {
+        ArrayReference = 0,             // the expression is a whole array; nothing more fits
+        ExpectOperand = 1,              // a value, variable, function, unary operator or ( fits
+        ExpectOperator = 2,             // a binary operator or ) fits
+        ExpectArgumentsOpenBracket = 3, // a function with arguments waits for its (
+        ExpectArgument = 4,             // an argument sub-expression is being read
+        ExpectArrayOpenBracket = 5,     // an array waits for its (
+        ExpectSubscript = 6,            // a subscript sub-expression is being read
+    };
+
+    // aResultType is the type the finished expression converts to; none keeps its own.
+    CExpressionBuilder(Interpreter::CEvaluator& aEvaluator, std::optional<Program::EPrimitiveType> aResultType);
+
+    bool IsEmpty() const { return mNodes.empty() && mMode == EMode::ExpectOperand; }
+    // The expression is complete: an operand last and no parenthesis group open.
+    bool IsValid() const;
+    // The argument that a closing parenthesis ends now is the last of a function that
+    // takes it by reference.
+    bool TakeArgumentReference() const;
+    // Finishes the expression; with aReference a lone variable designates its storage.
+    // Null when an operator has no type for its operands or the result cannot convert.
+    Program::CExpressionPtr GetExpression(bool aReference);
+
+    bool BuiltinFunction(const SBuiltinFunctionInfo& aFunction);
+    bool UserFunction(Program::CIdentifier aName, Program::EPrimitiveType aType,
+                      std::vector<Program::EPrimitiveType> aArgumentTypes);
+    // Adds a finished argument or subscript; aNextExpressionType receives the type of the
+    // one that may follow, or nothing when the list is full. False for a surplus one.
+    bool Expression(std::optional<Program::EPrimitiveType>& aNextExpressionType,
+                    Program::CExpressionPtr aExpression);
+    // aNewExpressionType receives the type of the sub-expression the parenthesis starts
+    // (an argument or subscript), or nothing for a grouping parenthesis.
+    bool OpenBracket(std::optional<Program::EPrimitiveType>& aNewExpressionType);
+    bool CloseBracket();
+    bool Value(Program::CValue aValue);
+    bool IsVariableValid() const { return mMode == EMode::ExpectOperand; }
+    bool Variable(Program::CTypePtr aType, Program::CNamePtr aName);
+    // Selects a field of the record variable or element just read.
+    void RecordOffset(Program::CTypePtr aFieldType, std::int32_t aOffset);
+    // The record type of the variable or element just read, when a field may follow.
+    Program::CTypePtr GetPreviousVariableType() const;
+    bool Plus();
+    bool Minus();
+    bool BinaryOperator(Program::EBinaryOperator aOperator);
+    bool UnaryOperator(Program::EUnaryOperator aOperator);
+
+    bool HasTypeError() const { return mTypeError; }
+
+private:
+    bool AppendOperand(SExpressionNode aNode);
+    bool StartFunction(SExpressionNode aNode, std::vector<Program::EPrimitiveType> aArgumentTypes,
+                       bool aReference);
+    bool CloseArguments();
+    bool CloseSubscripts();
+    // Completes the subtree at aIndex (typing and folding it); false on a type error.
+    bool MarkNodeComplete(std::size_t aIndex);
+    bool SimplifyBinaryOperator(std::size_t aIndex, Program::EPrimitiveType aResultType);
+    bool SimplifyUnaryOperator(std::size_t aIndex);
+    Program::CUnitPtr MakeUnit(const SExpressionNode& aNode) const;
+
+    Interpreter::CEvaluator& mEvaluator;                 // folds operators over constants
+    std::optional<Program::EPrimitiveType> mResultType;  // the type the expression converts to
+    EMode mMode = EMode::ExpectOperand;                  // what may come next
+    std::vector<SExpressionNode> mNodes;                 // the expression in prefix order
+    // Where each open parenthesis group starts in mNodes; the bottom 0 is never popped.
+    std::vector<std::size_t> mFirstNode{0};
+    std::size_t mCurrentNode = 0;                        // the function or array whose list is being read
+    std::vector<Program::EPrimitiveType> mArgumentTypes; // the declared argument types of that function
+    std::size_t mNumSubscripts = 0;                      // the subscripts that array expects
+    bool mTakeArgumentReference = false;                 // that function takes its last argument by reference
+    // The record variable or element just read, waiting for a possible field selection.
+    std::optional<std::size_t> mPreviousVariable;
+    // The type of the operand read last: + after a STRING is a concatenation.
+    std::optional<Program::EPrimitiveType> mLastOperandType;
+    bool mTypeError = false; // an operator could not be typed
+};
+
+} // namespace QBasic::Parser

@@ -1,0 +1,161 @@
+#include "qbasic/Parser/Expressions/CExpressionParser.h"
+
+#include "qbasic/Parser/Expressions/OperatorRules.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Parser
+{
+
+using Program::EPrimitiveType;
+
+CExpressionParser::CExpressionParser(Interpreter::CEvaluator& aEvaluator,
+                                     std::optional<EPrimitiveType> aResultType)
+    : mEvaluator(aEvaluator), mResultType(aResultType)
+{
+    Push(mResultType);
+}
+
+void CExpressionParser::Push(std::optional<EPrimitiveType> aResultType)
+{
+    mStates.emplace_back(mEvaluator, aResultType);
+}
+
+bool CExpressionParser::IsValid() const
+{
+    return mStates.size() == 1 && Top().IsValid();
+}
+
+Program::CExpressionPtr CExpressionParser::GetExpression(bool aReference)
+{
+    Util::Require(IsValid(), "only a complete expression is finished");
+    return Top().GetExpression(aReference);
+}
+
+bool CExpressionParser::Function(Program::CIdentifier aName, EPrimitiveType aType,
+                                 std::vector<EPrimitiveType> aArgumentTypes)
+{
+    return Top().UserFunction(std::move(aName), aType, std::move(aArgumentTypes));
+}
+
+bool CExpressionParser::Value(Program::CValue aValue)
+{
+    return Top().Value(std::move(aValue));
+}
+
+bool CExpressionParser::Variable(Program::CTypePtr aType, Program::CNamePtr aName)
+{
+    return Top().Variable(std::move(aType), std::move(aName));
+}
+
+void CExpressionParser::RecordOffset(Program::CTypePtr aFieldType, std::int32_t aOffset)
+{
+    Top().RecordOffset(std::move(aFieldType), aOffset);
+}
+
+bool CExpressionParser::Symbol(std::string_view aSymbol)
+{
+    if (aSymbol == "(")
+    {
+        return OpenBracket();
+    }
+    if (aSymbol == ")")
+    {
+        return CloseBracket();
+    }
+    if (aSymbol == ",")
+    {
+        return Comma();
+    }
+    if (aSymbol == "+")
+    {
+        return Top().Plus();
+    }
+    if (aSymbol == "-")
+    {
+        return Top().Minus();
+    }
+    if (aSymbol == "NOT")
+    {
+        return Top().UnaryOperator(Program::EUnaryOperator::Not);
+    }
+    if (aSymbol == "TIMER")
+    {
+        // There is no clock: TIMER is the constant 0, enough for RANDOMIZE TIMER.
+        return Top().Value(Program::CValue::Single(0.0f));
+    }
+    if (const auto binaryOperator = BinaryOperatorFromText(aSymbol))
+    {
+        return Top().BinaryOperator(*binaryOperator);
+    }
+    if (const SBuiltinFunctionInfo* function = FindBuiltinFunction(aSymbol))
+    {
+        return Top().BuiltinFunction(*function);
+    }
+    return false;
+}
+
+bool CExpressionParser::OpenBracket()
+{
+    std::optional<EPrimitiveType> newExpressionType;
+    if (!Top().OpenBracket(newExpressionType))
+    {
+        return false;
+    }
+    if (newExpressionType)
+    {
+        Push(newExpressionType);
+    }
+    return true;
+}
+
+bool CExpressionParser::CloseBracket()
+{
+    // A grouping parenthesis inside the innermost expression comes first.
+    if (Top().CloseBracket())
+    {
+        return true;
+    }
+    if (mStates.size() == 1 || !(Top().IsEmpty() || Top().IsValid()))
+    {
+        return false;
+    }
+    std::optional<EPrimitiveType> nextExpressionType;
+    if (Top().IsEmpty())
+    {
+        mStates.pop_back();
+    }
+    else if (!PopSubExpression(mStates[mStates.size() - 2].TakeArgumentReference(), nextExpressionType))
+    {
+        return false;
+    }
+    return Top().CloseBracket();
+}
+
+bool CExpressionParser::Comma()
+{
+    if (mStates.size() == 1 || !Top().IsValid())
+    {
+        return false;
+    }
+    std::optional<EPrimitiveType> nextExpressionType;
+    if (!PopSubExpression(false, nextExpressionType) || !nextExpressionType)
+    {
+        return false;
+    }
+    Push(nextExpressionType);
+    return true;
+}
+
+bool CExpressionParser::PopSubExpression(bool aReference, std::optional<EPrimitiveType>& aNextExpressionType)
+{
+    Program::CExpressionPtr expression = Top().GetExpression(aReference);
+    if (!expression)
+    {
+        mTypeMismatch = true;
+        return false;
+    }
+    mStates.pop_back();
+    return Top().Expression(aNextExpressionType, std::move(expression));
+}
+
+} // namespace QBasic::Parser

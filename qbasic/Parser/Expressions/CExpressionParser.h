@@ -1,0 +1,57 @@
+#pragma once
+
+#include "qbasic/Parser/Expressions/CExpressionBuilder.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace QBasic::Parser
+{
+
+// Reads one expression from the tokens the statement parser offers. It keeps one
+// builder per open argument or subscript list, so that each argument and subscript
+// becomes its own expression, and routes every symbol and keyword to the right one.
+class CExpressionParser
+{
+public:
+    CExpressionParser(Interpreter::CEvaluator& aEvaluator, std::optional<Program::EPrimitiveType> aResultType);
+
+    // Only the whole expression is open and it is complete.
+    bool IsValid() const;
+    // Requires IsValid(); null when the expression's type does not fit.
+    Program::CExpressionPtr GetExpression(bool aReference);
+    // An argument or subscript could not take its declared type: the expression stopped
+    // on a type mismatch rather than on a token it could not use.
+    bool HasTypeMismatch() const { return mTypeMismatch; }
+
+    // Every operation that takes a token returns true when the token was accepted.
+    bool Function(Program::CIdentifier aName, Program::EPrimitiveType aType,
+                  std::vector<Program::EPrimitiveType> aArgumentTypes);
+    // A symbol or keyword: parentheses, commas, operators, built-in functions, TIMER.
+    bool Symbol(std::string_view aSymbol);
+    bool Value(Program::CValue aValue);
+    bool IsVariableValid() const { return Top().IsVariableValid(); }
+    bool Variable(Program::CTypePtr aType, Program::CNamePtr aName);
+    void RecordOffset(Program::CTypePtr aFieldType, std::int32_t aOffset);
+    Program::CTypePtr GetPreviousVariableType() const { return Top().GetPreviousVariableType(); }
+
+private:
+    CExpressionBuilder& Top() { return mStates.back(); }
+    const CExpressionBuilder& Top() const { return mStates.back(); }
+    void Push(std::optional<Program::EPrimitiveType> aResultType);
+
+    bool OpenBracket();
+    bool CloseBracket();
+    bool Comma();
+    // Finishes the top sub-expression and hands it to its parent; false when it does
+    // not fit there.
+    bool PopSubExpression(bool aReference, std::optional<Program::EPrimitiveType>& aNextExpressionType);
+
+    Interpreter::CEvaluator& mEvaluator;
+    std::optional<Program::EPrimitiveType> mResultType; // the whole expression's type
+    std::vector<CExpressionBuilder> mStates;           // the whole expression, then each open list
+    bool mTypeMismatch = false;                        // a sub-expression did not fit its type
+};
+
+} // namespace QBasic::Parser

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "qbasic/Program/CIdentifier.h"
+#include "qbasic/Program/CName.h"
+#include "qbasic/Program/CType.h"
+#include "qbasic/Program/CValue.h"
+#include "qbasic/Program/EPrimitiveType.h"
+#include "qbasic/Program/Expressions/CExpression.h"
+#include "qbasic/Program/Expressions/EBinaryOperator.h"
+#include "qbasic/Program/Expressions/EBuiltinFunction.h"
+#include "qbasic/Program/Expressions/EUnaryOperator.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace QBasic::Parser
+{
+
+// The kinds of node; the same numbering as the units they become.
+enum class EExpressionNodeType : std::int32_t
+{
+    BinaryOperator = 0,
+    BuiltinFunction = 1,
+    UnaryOperator = 2,
+    UserFunction = 3,
+    Value = 4,
+    Variable = 5,
+};
+
+// One node of an expression under construction, kept in prefix order by the builder.
+// A node becomes one unit when the expression is finished; until then operators wait
+// for their operands and variables for their subscripts and field selection.
+struct SExpressionNode
+{
+    EExpressionNodeType NodeType = EExpressionNodeType::Value;
+    bool Complete = false;        // the node's subtree is final
+    std::int32_t SubtreeSize = 0; // nodes of the subtree, itself included; valid once complete
+    // The node's type: for an operator once it has been typed, for the others from the start.
+    std::optional<Program::EPrimitiveType> Type;
+
+    Program::EBinaryOperator BinaryOperator = Program::EBinaryOperator::Add;  // BinaryOperator only
+    Program::EUnaryOperator UnaryOperator = Program::EUnaryOperator::Negate;  // UnaryOperator only
+    Program::EBuiltinFunction Function = Program::EBuiltinFunction::Asc;      // BuiltinFunction only
+    std::optional<Program::CIdentifier> FunctionName;                        // UserFunction only
+    // The argument expressions of a function, the subscript expressions of a variable.
+    std::vector<Program::CExpressionPtr> Arguments;
+    Program::CValue Value; // Value only
+
+    // Variable only.
+    Program::CNamePtr Name;
+    Program::CTypePtr VariableType; // as declared
+    Program::CTypePtr TargetType;   // what the node designates: element, then field
+    std::int32_t RecordOffset = 0;  // leaf number of the selected record field
+    bool ArrayReference = false;    // the node stands for the whole array
+    bool Reference = false;         // the node designates storage instead of reading it
+
+    static SExpressionNode MakeBinaryOperator(Program::EBinaryOperator aOperator);
+    static SExpressionNode MakeUnaryOperator(Program::EUnaryOperator aOperator);
+    static SExpressionNode MakeBuiltinFunction(Program::EBuiltinFunction aFunction,
+                                               Program::EPrimitiveType aResultType);
+    static SExpressionNode MakeUserFunction(Program::CIdentifier aName, Program::EPrimitiveType aResultType);
+    static SExpressionNode MakeValue(Program::CValue aValue);
+    static SExpressionNode MakeVariable(Program::CNamePtr aName, Program::CTypePtr aType);
+
+    // A variable's type follows what it designates: a reference for a record (records
+    // are copied through references) or a whole array, the primitive type otherwise.
+    void UpdateVariableType();
+};
+
+} // namespace QBasic::Parser
