@@ -101,16 +101,12 @@ bool CExpressionBuilder::Expression(std::optional<EPrimitiveType>& aNextExpressi
                                     CExpressionPtr aExpression)
 {
     aNextExpressionType.reset();
+    if (mMode != EMode::ExpectArgument && mMode != EMode::ExpectSubscript)
+    {
+        return false;
+    }
+    const std::size_t limit = mMode == EMode::ExpectArgument ? mArgumentTypes.size() : mNumSubscripts;
     std::vector<CExpressionPtr>& list = mNodes[mCurrentNode].Arguments;
-    std::size_t limit = 0;
-    if (mMode == EMode::ExpectArgument)
-    {
-        limit = mArgumentTypes.size();
-    }
-    else if (mMode == EMode::ExpectSubscript)
-    {
-        limit = mNumSubscripts;
-    }
     if (list.size() >= limit)
     {
         return false;
