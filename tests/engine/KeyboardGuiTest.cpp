@@ -3,7 +3,10 @@
 
 #include "tests/engine/Gui/EngineRun.h"
 
+#include "engine/Kestrel/ICoreModule.h"
+
 #include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -79,6 +82,39 @@ TEST(Keyboard, AHeldKeyRepeatsPressesAndIsReleasedOnce)
     EXPECT_EQ(keys.back(), KeyEvent("up", EKey::Right));
     EXPECT_EQ(std::count(keys.begin(), keys.end(), KeyEvent("down", EKey::Right)),
               static_cast<std::ptrdiff_t>(keys.size() - 1));
+}
+
+// Quit from a key: the run ends at the quit message, and the keys queued behind
+// it are never handled.
+TEST(Keyboard, QuitFromAKeyEndsTheRunBeforeTheKeysBehindIt)
+{
+    const auto log = std::make_shared<CEventLog>();
+    CTestController::SHooks hooks;
+    Kestrel::IKestrel* kestrel = nullptr;
+    hooks.mInitialise = [&](Kestrel::IKestrel& aKestrel) { kestrel = &aKestrel; };
+    hooks.mOnKeyDown = [&](EKey aKey) {
+        if (aKey == EKey::Q)
+        {
+            kestrel->Core().Quit();
+        }
+    };
+    RunEngine(log, std::move(hooks), [&](CXDriver& aDriver, Window aWindow) {
+        ASSERT_TRUE(log->WaitFor("OnFrame"));
+        // One request carries all three presses, so they arrive together.
+        for (const KeySym key : {XK_q, XK_b, XK_c})
+        {
+            XTestFakeKeyEvent(aDriver.Get(), XKeysymToKeycode(aDriver.Get(), key), True, CurrentTime);
+        }
+        XSync(aDriver.Get(), False);
+        EXPECT_TRUE(log->WaitFor("destroyed"));
+        EXPECT_FALSE(aDriver.IsShown(aWindow));
+        // Held keys would repeat into whatever window comes next.
+        for (const KeySym key : {XK_q, XK_b, XK_c})
+        {
+            aDriver.ReleaseKey(key);
+        }
+    });
+    EXPECT_EQ(KeyEvents(log->Events()), std::vector<std::string>{KeyEvent("down", EKey::Q)});
 }
 
 } // namespace
