@@ -148,7 +148,8 @@ void CMainWindow::Close()
     // OpenGL context that draws on it.
     mClosed = true;
     XUnmapWindow(mConnection.Get(), mWindow);
-    XFlush(mConnection.Get());
+    // Gone from the screen before the run goes on.
+    XSync(mConnection.Get(), False);
     OnWindowDestroyed();
 }
 
