@@ -348,4 +348,19 @@ TEST_F(GameGuiTest, ARunTimeErrorIsLoggedWithItsPlaceAndEscapeStillWorks)
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return TitleShown(aPicture) && CursorOn(aPicture, 0, 5); }));
 }
 
+TEST_F(GameGuiTest, AProgramThatDoesNotParseIsLoggedAndTheMenuWorksWithoutAGame)
+{
+    CGameRun game("x = 1\nIF x THEN\n");
+    ASSERT_TRUE(game.WaitForLog("Failed to load RPG.BAS. Error on line ")) << game.Log();
+    EXPECT_TRUE(std::regex_search(game.Log(), std::regex("Failed to load RPG.BAS. Error on line \\d+, char \\d+: [A-Za-z]+")))
+        << game.Log();
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 0, 4); }));
+    game.Press("Return"); // New Game: there is none to start
+    EXPECT_TRUE(game.WaitForLog("RPG.BAS did not load")) << game.Log();
+    CGameRun::Settle();
+    EXPECT_TRUE(TitleShown(game.Capture()));
+    game.Press("Down");
+    EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 1, 4); }));
+}
+
 } // namespace
