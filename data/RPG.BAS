@@ -63,6 +63,7 @@ DECLARE FUNCTION FindConv (cvk$)
 DECLARE FUNCTION LoadSlot (slot)
 DECLARE FUNCTION Checksum& (t$)
 DECLARE FUNCTION Roll (n)
+DECLARE FUNCTION NextLevelExp ()
 
 ' Keys as ReadKey reports them.
 CONST KUP = 1
@@ -269,12 +270,12 @@ SUB SetupTables
     armourName$(1) = "Leather Coat": armourPow(1) = 2: armourPrice(1) = 30
     armourName$(2) = "Mail Shirt": armourPow(2) = 5: armourPrice(2) = 100
     ' name, hit points, attack, defence, experience, gold, undead
-    foeName$(0) = "Moor Rat": foeHp(0) = 9: foeAtk(0) = 6: foeDef(0) = 1: foeExp(0) = 3: foeGold(0) = 3
-    foeName$(1) = "Bog Wisp": foeHp(1) = 13: foeAtk(1) = 8: foeDef(1) = 2: foeExp(1) = 5: foeGold(1) = 5: foeUndead(1) = 1
-    foeName$(2) = "Grey Wolf": foeHp(2) = 20: foeAtk(2) = 10: foeDef(2) = 3: foeExp(2) = 8: foeGold(2) = 7
-    foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 13: foeGold(3) = 11
-    foeName$(4) = "Barrow Wight": foeHp(4) = 36: foeAtk(4) = 16: foeDef(4) = 6: foeExp(4) = 18: foeGold(4) = 14: foeUndead(4) = 1
-    foeName$(5) = "Bone Knight": foeHp(5) = 46: foeAtk(5) = 19: foeDef(5) = 8: foeExp(5) = 26: foeGold(5) = 20: foeUndead(5) = 1
+    foeName$(0) = "Moor Rat": foeHp(0) = 8: foeAtk(0) = 5: foeDef(0) = 0: foeExp(0) = 4: foeGold(0) = 4
+    foeName$(1) = "Bog Wisp": foeHp(1) = 11: foeAtk(1) = 6: foeDef(1) = 1: foeExp(1) = 6: foeGold(1) = 5: foeUndead(1) = 1
+    foeName$(2) = "Grey Wolf": foeHp(2) = 16: foeAtk(2) = 8: foeDef(2) = 2: foeExp(2) = 9: foeGold(2) = 8
+    foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 14: foeGold(3) = 12
+    foeName$(4) = "Barrow Wight": foeHp(4) = 36: foeAtk(4) = 16: foeDef(4) = 6: foeExp(4) = 20: foeGold(4) = 15: foeUndead(4) = 1
+    foeName$(5) = "Bone Knight": foeHp(5) = 46: foeAtk(5) = 19: foeDef(5) = 8: foeExp(5) = 28: foeGold(5) = 20: foeUndead(5) = 1
     foeName$(6) = "The Barrow King": foeHp(6) = 160: foeAtk(6) = 21: foeDef(6) = 9: foeUndead(6) = 1
 END SUB
 
@@ -370,12 +371,12 @@ SUB NewGame
     st(SY) = 6
     st(SDIR) = 2
     st(SLEVEL) = 1
-    st(SHP) = 30
-    st(SMAXHP) = 30
+    st(SHP) = 36
+    st(SMAXHP) = 36
     st(SMP) = 6
     st(SMAXMP) = 6
-    st(SSTR) = 5
-    st(SDEF) = 2
+    st(SSTR) = 6
+    st(SDEF) = 3
     st(SGOLD) = 20
     st(SHERBS) = 2
     LoadArea 0
@@ -637,8 +638,8 @@ FUNCTION Choose (n, x, y, w)
     NEXT
     sel = 0
     picked = -2
-    gWait$ = "menu:" + mi$(0)
     DO
+        gWait$ = "menu:" + mi$(0)
         DrawText x + 8, y + 7 + sel * PITCH, CHR$(127)
         k = ReadKey
         DrawText x + 8, y + 7 + sel * PITCH, " "
@@ -971,7 +972,7 @@ END SUB
 SUB ShowStatus
     DrawFrame 96, 8, 311, 130
     DrawText 106, 16, "The Warden of Brindlemoor"
-    DrawText 106, 30, "Level " + Num$(st(SLEVEL)) + "   Exp " + Num$(st(SEXP)) + " (next " + Num$(12 * st(SLEVEL) * st(SLEVEL)) + ")"
+    DrawText 106, 30, "Level " + Num$(st(SLEVEL)) + "   Exp " + Num$(st(SEXP)) + " (next " + Num$(NextLevelExp) + ")"
     DrawText 106, 40, "HP " + Num$(st(SHP)) + "/" + Num$(st(SMAXHP)) + "   MP " + Num$(st(SMP)) + "/" + Num$(st(SMAXMP))
     DrawText 106, 50, "Strength " + Num$(st(SSTR)) + "   Defence " + Num$(st(SDEF))
     DrawText 106, 64, "Weapon  " + weaponName$(st(SWEAPON)) + " +" + Num$(weaponPow(st(SWEAPON)))
@@ -1283,10 +1284,15 @@ FUNCTION FoeTurn (f)
     IF st(SHP) = 0 THEN FoeTurn = 0
 END FUNCTION
 
+FUNCTION NextLevelExp
+    ' The experience that makes the next level: 12, 40, 84, 144, 220, 312...
+    NextLevelExp = 8 * st(SLEVEL) * st(SLEVEL) + 4 * st(SLEVEL)
+END FUNCTION
+
 SUB GainExp (amount)
     st(SEXP) = st(SEXP) + amount
     IF st(SEXP) > 30000 THEN st(SEXP) = 30000
-    DO WHILE st(SEXP) >= 12 * st(SLEVEL) * st(SLEVEL) AND st(SLEVEL) < 40
+    DO WHILE st(SEXP) >= NextLevelExp AND st(SLEVEL) < 40
         st(SLEVEL) = st(SLEVEL) + 1
         st(SMAXHP) = st(SMAXHP) + 9
         st(SMAXMP) = st(SMAXMP) + 2

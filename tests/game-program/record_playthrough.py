@@ -147,12 +147,19 @@ class Player:
     def __init__(self):
         self.keys = []
         self.intent = None
+        self.in_battle = False
 
     def press(self, *keys):
         self.keys.extend(keys)
 
     def state(self):
-        return run(self.keys)
+        code, values = run(self.keys)
+        if values:
+            print("%5d keys  %-14s area %d at %d,%d  level %d  hp %d/%d  gold %d" % (
+                len(self.keys), values.get("gWait$", "?")[:14], st(values, "AREA"), st(values, "X"),
+                st(values, "Y"), st(values, "LEVEL"), st(values, "HP"), st(values, "MAXHP"),
+                st(values, "GOLD")), file=sys.stderr)
+        return code, values
 
     def settle(self):
         """Answers texts and fights until the game waits for walking again."""
@@ -162,16 +169,26 @@ class Player:
                 return values
             wait = values["gWait$"]
             if wait == "walk":
+                self.in_battle = False
                 return values
             if wait == "text":
-                self.press("Enter")
+                # In a battle the next menu answers Enter with an attack, so
+                # several messages can be passed in one go.
+                self.press(*(["Enter"] * (3 if self.in_battle else 1)))
             elif wait == "menu:Attack":
+                self.in_battle = True
                 self.fight(values)
-            elif wait.startswith("menu:Herb x"):
+            elif wait.startswith("menu:Herb x") and self.intent in ("heal", "battle heal"):
                 self.press("Down", "Enter") if st(values, "TONICS") > 0 else self.press("Enter")
                 self.intent = "used item"
-            elif wait == "menu:Status":
-                self.press("Down", "Enter") if self.intent == "heal" else self.press("Delete")
+            elif wait == "menu:Status" and self.intent == "heal":
+                self.press("Down", "Enter")
+            elif wait in ("menu:Start again", "menu:Continue from your last save"):
+                sys.exit("the warden fell: the plan needs more care")
+            elif wait.startswith("menu:"):
+                # A menu opened by a spare Enter after a battle: close it.
+                self.press("Delete")
+                self.intent = None
             else:
                 sys.exit("unexpected wait: " + wait)
 
@@ -179,10 +196,13 @@ class Player:
         hp, most = st(values, "HP"), st(values, "MAXHP")
         if values.get("gChill") == 1:
             self.press("Down", "Down", "Enter")
-        elif hp * 100 < 35 * most and st(values, "HERBS") + st(values, "TONICS") > 0:
+        elif hp * 100 < 45 * most and st(values, "HERBS") + st(values, "TONICS") > 0:
+            self.intent = "battle heal"
             self.press("Down", "Down", "Down", "Enter")
         elif st(values, "MP") >= 3 and st(values, "AREA") >= 3:
             self.press("Down", "Enter")
+        elif hp * 100 > 70 * most:
+            self.press("Enter", "Enter", "Enter")
         else:
             self.press("Enter")
 
@@ -193,42 +213,24 @@ class Player:
                 return values
             self.press(*route(values, (area, x, y)))
 
-    def face_and_enter(self, direction):
-        self.press(direction, "Enter")
-
     def talk(self, area, x, y, direction):
         self.go(area, x, y)
-        self.face_and_enter(direction)
+        self.press(direction, "Enter")
         return self.settle()
 
     def heal_with_items(self, values):
         if st(values, "HERBS") + st(values, "TONICS") == 0:
             return False
-        # Face somewhere with nothing to talk to, open the menu, use an item.
+        # Open the warden's menu (nothing to talk to here) and use an item.
         self.intent = "heal"
         self.press("Enter")
-        while True:
-            code, values = self.state()
-            wait = values["gWait$"]
-            if wait == "menu:Status" and self.intent == "heal":
-                self.press("Down", "Enter")
-            elif wait.startswith("menu:Herb x") and self.intent == "heal":
-                self.press("Down", "Enter") if st(values, "TONICS") > 0 else self.press("Enter")
-                self.intent = "used item"
-            elif wait.startswith("menu:Herb x"):
-                self.press("Delete")
-                self.intent = None
-            elif wait == "menu:Status":
-                self.press("Delete")
-            elif wait == "text":
-                self.press("Enter")
-            else:
-                return True
+        self.settle()
+        return True
 
     def shop(self, area, x, y, picks):
         """Talks to a shopkeeper across the counter and buys the menu lines in picks."""
         self.go(area, x, y)
-        self.face_and_enter("Up")
+        self.press("Up", "Enter")
         for pick in picks:
             while True:
                 code, values = self.state()
@@ -246,19 +248,21 @@ class Player:
             else:
                 return values
 
-    def grind(self, area, spot_a, spot_b, level, healer):
+    def grind(self, area, spot_a, spot_b, level, healer, prefer_healer=False):
         """Walks back and forth where foes lurk until the warden reaches level."""
+        direction = [k for k, (dx, dy, _) in DIRS.items() if (spot_a[0] + dx, spot_a[1] + dy) == spot_b][0]
+        back = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}[direction]
         while True:
             values = self.settle()
             if st(values, "LEVEL") >= level:
                 return values
-            if st(values, "HP") * 100 < 45 * st(values, "MAXHP"):
-                if not self.heal_with_items(values):
+            if st(values, "HP") * 100 < 50 * st(values, "MAXHP"):
+                if prefer_healer or not self.heal_with_items(values):
                     healer()
                 continue
-            here = (st(values, "AREA"), st(values, "X"), st(values, "Y"))
-            target = spot_b if here == (area,) + spot_a else spot_a
-            self.press(*route(values, (area,) + target))
+            self.go(area, *spot_a)
+            # Twelve steps at once: a battle on the way swallows the rest.
+            self.press(*([direction, back] * 6))
 
     def heal_at_ysolde(self):
         self.talk(0, 33, 20, "Up")
@@ -271,23 +275,24 @@ def main():
     player = Player()
     player.settle()
     player.talk(0, 7, 6, "Up")                           # Elder Maud: the quest
-    player.go(2, 4, 19)                                 # through the gate onto the moor
-    player.grind(2, (5, 19), (6, 19), 2, player.heal_at_ysolde)
-    values = player.settle()
-    if st(values, "GOLD") >= 35:
-        player.shop(0, 7, 14, [0])                      # Garth: Short Sword
-    player.grind(2, (5, 19), (6, 19), 3, player.heal_at_ysolde)
-    values = player.settle()
-    if st(values, "GOLD") >= 30:
-        player.shop(0, 7, 14, [2])                      # Garth: Leather Coat
-    player.heal_at_ysolde()
+    moor = ((5, 19), (6, 19))                           # heather beside the path
+    player.grind(2, *moor, 2, player.heal_at_ysolde)
+    player.shop(0, 7, 14, [0])                          # Garth: Short Sword
+    player.grind(2, *moor, 3, player.heal_at_ysolde)
+    player.shop(0, 7, 14, [2])                          # Garth: Leather Coat
     player.talk(2, 29, 6, "Up")                         # Old Wren: the Warden's Sigil
     player.talk(2, 54, 14, "Left")                      # the chest on the bog island
+    player.grind(2, *moor, 4, player.heal_at_ysolde)
+    player.shop(0, 7, 14, [1])                          # Garth: Iron Sword
+    player.shop(0, 25, 14, [1, 1])                      # Bess: two Tonics
+    player.heal_at_ysolde()
     player.talk(2, 51, 6, "Up")                         # open the barrow door
     player.talk(3, 10, 5, "Right")                      # Sir Cedric's shade heals
+    player.grind(3, (12, 5), (13, 5), 7, player.heal_at_cedric, prefer_healer=True)
     player.talk(3, 30, 2, "Up")                         # the chest of the upper hall
-    player.grind(3, (12, 5), (13, 5), 6, player.heal_at_cedric)
     player.heal_at_cedric()
+    player.shop(0, 7, 14, [3])                          # Garth: Mail Shirt
+    player.heal_at_ysolde()
     player.talk(4, 12, 2, "Up")                         # the Rune Blade
     player.talk(4, 35, 5, "Right")                      # the Barrow King
     code, values = player.state()
