@@ -382,7 +382,6 @@ SUB NewGame
     LoadArea 0
     SetView
     DrawMap
-    Converse "intro"
 END SUB
 
 SUB StartFromCommandLine
@@ -393,6 +392,7 @@ SUB StartFromCommandLine
     END IF
     IF slot < 0 THEN
         NewGame
+        Converse "intro"
     ELSEIF LoadSlot(slot) THEN
         gLastSlot = slot
         LoadArea st(SAREA)
@@ -402,6 +402,7 @@ SUB StartFromCommandLine
     ELSE
         NewGame
         Notice "The save in slot " + Num$(slot) + " is missing, too short or damaged, so it cannot be loaded. A new game begins."
+        Converse "intro"
     END IF
 END SUB
 
@@ -1334,6 +1335,7 @@ SUB Defeat
         END IF
     END IF
     NewGame
+    Converse "intro"
 END SUB
 
 SUB Ending

@@ -1,5 +1,6 @@
 # From a new game to the ending with a fixed seed and the recorded keys: the
 # program must end by itself (status 0) with the king beaten.
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake)
 file(REMOVE_RECURSE ${SAVE_DIR})
 file(MAKE_DIRECTORY ${SAVE_DIR})

@@ -1,5 +1,6 @@
 # Saving in a slot and loading that slot gives back the same state; a missing,
 # short or damaged save is reported in the game and a new game begins.
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake)
 file(REMOVE_RECURSE ${SAVE_DIR})
 file(MAKE_DIRECTORY ${SAVE_DIR})
@@ -36,6 +37,11 @@ function(write_hex path hex)
   endforeach()
   file(REMOVE ${path})
   execute_process(COMMAND printf "${bytes}" OUTPUT_FILE ${path})
+  file(SIZE ${path} written)
+  math(EXPR expected "${length} / 2")
+  if(NOT written EQUAL expected)
+    message(FATAL_ERROR "Wrote ${written} bytes of ${expected} into ${path}")
+  endif()
 endfunction()
 
 set(damaged "${head}7f${tail}")
