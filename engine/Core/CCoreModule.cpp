@@ -1,8 +1,8 @@
 #include "engine/Core/CCoreModule.h"
 
-#include "engine/Core/CFileStream.h"
 #include "engine/Engine/CTimer.h"
 #include "engine/Kestrel/CKestrelException.h"
+#include "util/CFileStream.h"
 #include "util/Contracts.h"
 
 #include <filesystem>
@@ -31,7 +31,8 @@ CCoreModule::CCoreModule(Kestrel::IDisplay& aDisplay, Engine::IEngineControl& aE
 
 std::unique_ptr<Util::IByteStream> CCoreModule::OpenDataFile(const std::string& aFileName)
 {
-    auto stream = CFileStream::Open(mFileSystem.GetDataFilePath(aFileName), CFileStream::EAccess::Read);
+    auto stream =
+        Util::CFileStream::Open(mFileSystem.GetDataFilePath(aFileName), Util::CFileStream::EAccess::Read);
     if (stream == nullptr)
     {
         mLogger.Log("Data file not found: " + aFileName);
@@ -44,7 +45,7 @@ std::unique_ptr<Util::IByteStream> CCoreModule::OpenLocalFile(const std::string&
 {
     // Directory problems leave here as they are, without a log line of ours.
     const std::string path = mFileSystem.GetLocalFilePath(aFileName);
-    auto stream = CFileStream::Open(path, CFileStream::EAccess::ReadWrite);
+    auto stream = Util::CFileStream::Open(path, Util::CFileStream::EAccess::ReadWrite);
     if (stream == nullptr)
     {
         mLogger.Log("Unable to open local file: " + aFileName);
@@ -55,7 +56,8 @@ std::unique_ptr<Util::IByteStream> CCoreModule::OpenLocalFile(const std::string&
 
 void CCoreModule::CloseFile(std::unique_ptr<Util::IByteStream> aStream)
 {
-    Util::Require(dynamic_cast<CFileStream*>(aStream.get()) != nullptr, "CloseFile is given a file stream");
+    Util::Require(dynamic_cast<Util::CFileStream*>(aStream.get()) != nullptr,
+                  "CloseFile is given a file stream");
     aStream.reset();
 }
 

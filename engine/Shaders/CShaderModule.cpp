@@ -1,8 +1,8 @@
 #include "engine/Shaders/CShaderModule.h"
 
-#include "engine/Core/CFileStream.h"
 #include "engine/Kestrel/CFatalError.h"
 #include "engine/Kestrel/CKestrelException.h"
+#include "util/CFileStream.h"
 
 #include <vector>
 
@@ -127,7 +127,7 @@ Kestrel::IFragmentShader& CShaderModule::LoadCustomFragmentShader(const std::str
 std::string CShaderModule::LoadShaderFile(const std::string& aFileName)
 {
     auto file =
-        Core::CFileStream::Open(mFileSystem.GetDataFilePath(aFileName), Core::CFileStream::EAccess::Read);
+        Util::CFileStream::Open(mFileSystem.GetDataFilePath(aFileName), Util::CFileStream::EAccess::Read);
     if (file == nullptr)
     {
         mLogger.Log("Shader file not found: " + aFileName);

@@ -1,6 +1,6 @@
 #include "tests/engine/CTemporaryDirectory.h"
 
-#include "engine/Core/CFileStream.h"
+#include "util/CFileStream.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace
 {
 
-using Core::CFileStream;
+using Util::CFileStream;
 
 std::string ReadWhole(const std::filesystem::path& aPath)
 {

@@ -1,6 +1,6 @@
 #include "tools/qbrun/CProgramFiles.h"
 
-#include "tools/qbrun/CFileStream.h"
+#include "util/CFileStream.h"
 
 namespace QBRun
 {
@@ -18,9 +18,9 @@ std::unique_ptr<Util::IByteStream> CProgramFiles::Open(const std::string& aPath)
     }
     if (aPath.ends_with(".sav"))
     {
-        return CFileStream::Open(mSaveDirectory / aPath, CFileStream::EAccess::ReadWrite);
+        return Util::CFileStream::Open(mSaveDirectory / aPath, Util::CFileStream::EAccess::ReadWrite);
     }
-    return CFileStream::Open(mDataDirectory / aPath, CFileStream::EAccess::ReadOnly);
+    return Util::CFileStream::Open(mDataDirectory / aPath, Util::CFileStream::EAccess::Read);
 }
 
 void CProgramFiles::Close(std::unique_ptr<Util::IByteStream> aStream)

@@ -5,13 +5,13 @@
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
 #include "qbasic/Parser/EParseError.h"
-#include "tools/qbrun/CFileStream.h"
 #include "tools/qbrun/CHeadlessInput.h"
 #include "tools/qbrun/CPaletteRecorder.h"
 #include "tools/qbrun/CProgramFiles.h"
 #include "tools/qbrun/CScreenshot.h"
 #include "tools/qbrun/CStandardOutputLog.h"
 #include "tools/qbrun/CVariableDump.h"
+#include "util/CFileStream.h"
 
 #include <filesystem>
 #include <iostream>
@@ -37,7 +37,8 @@ int CRunner::Run()
 {
     const std::filesystem::path programPath = mOptions.mProgramPath;
     const std::string name = programPath.filename().string();
-    std::unique_ptr<CFileStream> source = CFileStream::Open(programPath, CFileStream::EAccess::ReadOnly);
+    std::unique_ptr<Util::CFileStream> source =
+        Util::CFileStream::Open(programPath, Util::CFileStream::EAccess::Read);
     if (source == nullptr || !std::filesystem::is_regular_file(programPath))
     {
         std::cerr << "qbrun: cannot read " << programPath.string() << '\n' << CRunOptions::Usage() << '\n';

@@ -1,4 +1,4 @@
-#include "engine/Core/CFileStream.h"
+#include "util/CFileStream.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Core
+namespace Util
 {
 
 namespace
@@ -126,9 +126,9 @@ std::size_t CFileStream::Write(std::span<const std::uint8_t> aData)
     return done;
 }
 
-bool CFileStream::Seek(std::int64_t aOffset, Util::ESeekOrigin aOrigin)
+bool CFileStream::Seek(std::int64_t aOffset, ESeekOrigin aOrigin)
 {
-    const std::int64_t base = aOrigin == Util::ESeekOrigin::Begin ? 0 : mPosition;
+    const std::int64_t base = aOrigin == ESeekOrigin::Begin ? 0 : mPosition;
     const std::int64_t target = base + aOffset;
     if (target < 0)
     {
@@ -148,4 +148,4 @@ std::int64_t CFileStream::Size() const
     return mSize;
 }
 
-} // namespace Core
+} // namespace Util

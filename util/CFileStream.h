@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-namespace Core
+namespace Util
 {
 
 // A byte stream over an open file. Reads go through a buffer so that byte-wise
 // readers do not pay a system call per byte; writes go straight to the file.
-class CFileStream : public Util::IByteStream
+class CFileStream : public IByteStream
 {
-public:
+  public:
     enum class EAccess : std::int32_t
     {
         // An existing file, read only.
@@ -36,11 +36,11 @@ public:
     std::size_t Read(std::span<std::uint8_t> aBuffer) override;
     bool ReadExactly(std::span<std::uint8_t> aBuffer) override;
     std::size_t Write(std::span<const std::uint8_t> aData) override;
-    bool Seek(std::int64_t aOffset, Util::ESeekOrigin aOrigin) override;
+    bool Seek(std::int64_t aOffset, ESeekOrigin aOrigin) override;
     std::int64_t Position() const override;
     std::int64_t Size() const override;
 
-private:
+  private:
     CFileStream(int aDescriptor, std::int64_t aSize);
 
     // Makes the buffer hold the byte at mPosition; false when the file has none.
@@ -53,4 +53,4 @@ private:
     std::int64_t mBufferStart = 0;     // file offset of mBuffer[0]
 };
 
-} // namespace Core
+} // namespace Util
