@@ -131,8 +131,7 @@ bool CParser::ReadLoopStatement()
     {
         return false;
     }
-    const SContext loop = std::move(mCode.Contexts().back());
-    mCode.Contexts().pop_back();
+    const SContext loop = mCode.PopContext();
     Consume();
     if ((IsKeyword("WHILE") || IsKeyword("UNTIL")) && mCode.LoopHasCondition(loop.InstructionIndex))
     {
@@ -147,11 +146,7 @@ bool CParser::ReadLoopStatement()
     // Without a condition LOOP always jumps back; LOOP WHILE c while c holds, LOOP
     // UNTIL c while it does not.
     mCode.Emit(std::make_shared<Program::CLoopStartInstruction>(!until, std::move(condition), loop.InstructionIndex));
-    mCode.SetTarget(loop.InstructionIndex, mCode.NextIndex());
-    for (const std::int32_t exit : loop.ExitInstructions)
-    {
-        mCode.SetTarget(exit, mCode.NextIndex());
-    }
+    mCode.CloseLoop(loop);
     return true;
 }
 
@@ -201,16 +196,11 @@ bool CParser::ReadNextStatement()
     {
         return false;
     }
-    const SContext loop = std::move(mCode.Contexts().back());
-    mCode.Contexts().pop_back();
+    const SContext loop = mCode.PopContext();
     Consume();
     mCode.AddStack(-ForStackSlots);
     mCode.Emit(std::make_shared<Program::CForNextInstruction>(mCode.CurrentStack(), loop.InstructionIndex));
-    mCode.SetTarget(loop.InstructionIndex, mCode.NextIndex());
-    for (const std::int32_t exit : loop.ExitInstructions)
-    {
-        mCode.SetTarget(exit, mCode.NextIndex());
-    }
+    mCode.CloseLoop(loop);
     return true;
 }
 

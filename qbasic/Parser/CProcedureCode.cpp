@@ -63,6 +63,22 @@ void CProcedureCode::AddStack(std::int32_t aDelta)
     mStackSize = std::max(mStackSize, mCurrentStackSize);
 }
 
+SContext CProcedureCode::PopContext()
+{
+    SContext innermost = std::move(mContext.back());
+    mContext.pop_back();
+    return innermost;
+}
+
+void CProcedureCode::CloseLoop(const SContext& aLoop)
+{
+    SetTarget(aLoop.InstructionIndex, NextIndex());
+    for (const std::int32_t exit : aLoop.ExitInstructions)
+    {
+        SetTarget(exit, NextIndex());
+    }
+}
+
 void CProcedureCode::PatchExitProcedures()
 {
     for (const std::int32_t exit : mExitProcedureInstructions)

@@ -36,6 +36,11 @@ public:
 
     std::vector<SContext>& Contexts() { return mContext; }
     bool HasOpenBlocks() const { return !mContext.empty(); }
+    // Takes the innermost open block off the list.
+    SContext PopContext();
+    // Points the loop's start instruction and its EXIT DO / EXIT FOR branches at the
+    // next instruction: the closing LOOP or NEXT has just been emitted.
+    void CloseLoop(const SContext& aLoop);
     void AddExitProcedure(std::int32_t aIndex) { mExitProcedureInstructions.push_back(aIndex); }
     // Points every EXIT SUB / EXIT FUNCTION past the last instruction.
     void PatchExitProcedures();
