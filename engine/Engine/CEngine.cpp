@@ -28,6 +28,18 @@ namespace
 constexpr int FramePeriod = 20;
 constexpr int OpenGLVersion = 31;
 
+// Destroys a module that was created and says so in the log: the trace of the
+// shut-down shows how far an exit that hangs or crashes in a driver got.
+template <typename TModule>
+void DestroyModule(std::unique_ptr<TModule>& aModule, const char* aName, Kestrel::ILogger& aLogger)
+{
+    if (aModule)
+    {
+        aModule.reset();
+        aLogger.Log(std::string(aName) + " module destroyed");
+    }
+}
+
 } // namespace
 
 CEngine::CEngine(std::string aTitle, std::unique_ptr<Kestrel::IController> aController)
@@ -141,10 +153,10 @@ void CEngine::Uninitialise()
     mControllerWrapper.reset();
     // The modules release their OpenGL objects while the context is current.
     mKestrel.reset();
-    mCoreModule.reset();
-    mFontModule.reset();
-    mShaderModule.reset();
-    mTextureModule.reset();
+    DestroyModule(mCoreModule, "Core", *this);
+    DestroyModule(mFontModule, "Font", *this);
+    DestroyModule(mShaderModule, "Shader", *this);
+    DestroyModule(mTextureModule, "Texture", *this);
     if (mMainWindow)
     {
         mMainWindow->SetInputHandler(nullptr);
@@ -155,6 +167,7 @@ void CEngine::Uninitialise()
     {
         Platform::DeleteRenderingContext(mConnection->Get(), mRenderingContext);
         mRenderingContext = nullptr;
+        Log("OpenGL context deleted");
     }
     mFrameTimer.reset();
     mTimers.clear();

@@ -70,8 +70,11 @@ TEST(Demo, WithoutOpenGL31AnErrorBoxIsShownAndTheRunEnds)
     const std::string standardError = demo.StandardError();
     EXPECT_NE(standardError.find("Kestrel demo: Failed to initialise OpenGL 3.1"), std::string::npos)
         << standardError;
-    // The controller was never initialised.
+    // The controller was never initialised, and no module or context was made
+    // that shut-down could destroy.
     EXPECT_EQ(standardError.find("arrows move"), std::string::npos) << standardError;
+    EXPECT_EQ(standardError.find(" destroyed"), std::string::npos) << standardError;
+    EXPECT_EQ(standardError.find("OpenGL context deleted"), std::string::npos) << standardError;
 }
 
 } // namespace

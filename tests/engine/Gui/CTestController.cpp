@@ -17,6 +17,10 @@ CTestController::CTestController(std::shared_ptr<CEventLog> aLog, SHooks aHooks)
 
 CTestController::~CTestController()
 {
+    if (mHooks.mDestroyed)
+    {
+        mHooks.mDestroyed();
+    }
     mLog->Append("destroyed");
 }
 

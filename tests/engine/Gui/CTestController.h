@@ -24,6 +24,8 @@ public:
         std::function<void(Kestrel::EKey)> mOnKeyDown;
         std::function<void(Kestrel::EKey)> mOnKeyUp;
         std::function<Kestrel::CControllerOptions()> mGetOptions;
+        // Runs in the destructor, before "destroyed" is recorded.
+        std::function<void()> mDestroyed;
     };
 
     CTestController(std::shared_ptr<CEventLog> aLog, SHooks aHooks);
