@@ -117,5 +117,31 @@ TEST(Keyboard, QuitFromAKeyEndsTheRunBeforeTheKeysBehindIt)
     EXPECT_EQ(KeyEvents(log->Events()), std::vector<std::string>{KeyEvent("down", EKey::Q)});
 }
 
+// F10 and Alt combinations are the window system's keys: none reaches the
+// controller, and Alt+F4 closes the window like the close box, which also stops
+// continuous frames and ends the run.
+TEST(Keyboard, SystemKeysReachNothingAndAltF4EndsTheRun)
+{
+    const auto log = std::make_shared<CEventLog>();
+    CTestController::SHooks hooks;
+    hooks.mInitialise = [](Kestrel::IKestrel& aKestrel) { aKestrel.Core().StartTimer(); };
+    RunEngine(log, std::move(hooks), [&](CXDriver& aDriver, Window aWindow) {
+        ASSERT_TRUE(log->WaitFor("OnFrame"));
+        aDriver.TapKey(XK_F10);
+        aDriver.PressKey(XK_Alt_L);
+        aDriver.TapKey(XK_a);
+        aDriver.ReleaseKey(XK_Alt_L);
+        // A plain key behind them: once it is seen, they have all been handled.
+        aDriver.TapKey(XK_b);
+        ASSERT_TRUE(log->WaitFor(KeyEvent("up", EKey::B)));
+        aDriver.PressKey(XK_Alt_L);
+        aDriver.TapKey(XK_F4);
+        aDriver.ReleaseKey(XK_Alt_L);
+        EXPECT_TRUE(log->WaitFor("destroyed"));
+        EXPECT_FALSE(aDriver.IsShown(aWindow));
+    });
+    EXPECT_EQ(KeyEvents(log->Events()), (std::vector<std::string>{KeyEvent("down", EKey::B), KeyEvent("up", EKey::B)}));
+}
+
 } // namespace
 } // namespace EngineTests

@@ -108,6 +108,13 @@ void CXDriver::RequestClose(Window aWindow) const
     XSync(mDisplay, False);
 }
 
+void CXDriver::ExposeWindow(Window aWindow) const
+{
+    // Clearing the whole window with exposures on sends its owner Expose events.
+    XClearArea(mDisplay, aWindow, 0, 0, 0, 0, True);
+    XSync(mDisplay, False);
+}
+
 void CXDriver::Geometry(Window aWindow, int& aX, int& aY, int& aXSize, int& aYSize) const
 {
     XWindowAttributes attributes{};

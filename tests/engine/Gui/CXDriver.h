@@ -32,6 +32,8 @@ public:
     void MovePointer(int aX, int aY) const;
     // The close box.
     void RequestClose(Window aWindow) const;
+    // Makes the server tell the window that all of it must be painted again.
+    void ExposeWindow(Window aWindow) const;
     // Position on the screen and size.
     void Geometry(Window aWindow, int& aX, int& aY, int& aXSize, int& aYSize) const;
     // The window's pixels as 0xRRGGBB, top row first.
