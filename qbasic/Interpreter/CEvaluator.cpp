@@ -1,5 +1,6 @@
 #include "qbasic/Interpreter/CEvaluator.h"
 
+#include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/System/IFileSystem.h"
 #include "util/Contracts.h"
 
@@ -203,6 +204,11 @@ std::optional<CValue> CEvaluator::ConvertToSingle(const CValue& aValue)
 std::optional<CValue> CEvaluator::BinaryOperator(const CValue& aOperand0, const CValue& aOperand1,
                                                  EBinaryOperator aOperator, EPrimitiveType aResultType)
 {
+    CValue quick;
+    if (CQuickOperators::Apply(aOperator, aResultType, aOperand0, aOperand1, quick))
+    {
+        return quick;
+    }
     switch (aOperator)
     {
     case EBinaryOperator::Add:

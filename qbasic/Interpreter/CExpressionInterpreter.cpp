@@ -55,10 +55,9 @@ bool CExpressionInterpreter::Execute(CInterpreter& aCore)
         {
             continue;
         }
-        CValue value =
-            CExpressionSteps::Finish(aCore, *stack.mExpression, std::move(stack.mOperands.back()));
+        CValue value = std::move(stack.mOperands.back());
         stack.mOperands.pop_back();
-        if (value.IsNull())
+        if (!CExpressionSteps::Finish(aCore, *stack.mExpression, value))
         {
             return false;
         }

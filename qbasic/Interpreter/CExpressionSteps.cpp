@@ -27,14 +27,14 @@ CValue CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableU
     {
         subscripts[index] = aSubscripts[index].IntegralValue();
     }
-    const Program::CReference reference =
-        aCore.TakeReference(aUnit.Name(), std::span(subscripts.data(), aSubscripts.size()),
-                             aUnit.RecordOffset(), aUnit.TargetType());
+    const std::span<const std::int32_t> given(subscripts.data(), aSubscripts.size());
     if (aUnit.IsReference())
     {
-        return CValue::Reference(reference);
+        return CValue::Reference(aCore.TakeReference(aUnit.Name(), given, aUnit.RecordOffset(), aUnit.TargetType()));
     }
-    return aCore.ReadVariable(reference);
+    // A value is read straight from its slot: no reference is built for it.
+    const CValue* slot = aCore.FindValue(aUnit.Name(), given, aUnit.RecordOffset());
+    return slot == nullptr ? CValue() : *slot;
 }
 
 CValue CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
@@ -52,17 +52,21 @@ CValue CExpressionSteps::Unary(CInterpreter& aCore, const Program::CUnaryOperato
     return result ? std::move(*result) : CValue();
 }
 
-CValue CExpressionSteps::Finish(CInterpreter& aCore, const Program::CExpression& aExpression,
-                                CValue aValue)
+bool CExpressionSteps::Finish(CInterpreter& aCore, const Program::CExpression& aExpression, CValue& aValue)
 {
     const EPrimitiveType type = aValue.Type();
     if (type == aExpression.ResultType() || type == EPrimitiveType::Reference ||
         type == EPrimitiveType::ArrayReference)
     {
-        return aValue;
+        return true;
     }
     std::optional<CValue> converted = aCore.GetEvaluator().ConvertTo(aExpression.ResultType(), aValue);
-    return converted ? std::move(*converted) : CValue();
+    if (!converted)
+    {
+        return false;
+    }
+    aValue = std::move(*converted);
+    return true;
 }
 
 bool CExpressionSteps::CanSuspend(const Program::CExpression& aExpression)

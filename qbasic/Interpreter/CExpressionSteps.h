@@ -32,12 +32,11 @@ public:
     static Program::CValue Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,
                                  const Program::CValue& aOperand);
 
-    // The value of a finished expression in the type it was compiled to. References pass
-    // unchanged. Nested expressions (subscripts, arguments) are converted too: a subscript
-    // becomes an INTEGER and an argument gets its parameter's type, as QBasic does when a
-    // SINGLE is passed where an INTEGER is declared.
-    static Program::CValue Finish(CInterpreter& aCore, const Program::CExpression& aExpression,
-                                  Program::CValue aValue);
+    // Converts the value of a finished expression, in place, to the type it was compiled to;
+    // false after an error. References pass unchanged. Nested expressions (subscripts,
+    // arguments) are converted too: a subscript becomes an INTEGER and an argument gets its
+    // parameter's type, as QBasic does when a SINGLE is passed where an INTEGER is declared.
+    static bool Finish(CInterpreter& aCore, const Program::CExpression& aExpression, Program::CValue& aValue);
 
     // True when evaluating the expression may have to stop half-way: it calls a FUNCTION
     // of the program or INKEY$, directly or inside an argument or subscript.

@@ -257,12 +257,10 @@ bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBl
     CStackFrame& frame = CurrentFrame();
     if (!CanSuspend(aExpression))
     {
-        CValue value = mStraightEvaluator.Evaluate(*this, aExpression);
-        if (value.IsNull())
+        if (!mStraightEvaluator.Evaluate(*this, aExpression, mExpressionResult))
         {
             return false;
         }
-        mExpressionResult = std::move(value);
         ++frame.mInstructionStage;
         return true;
     }
@@ -537,36 +535,30 @@ CReference CInterpreter::Resolve(const CReference& aReference) const
     {
         return aReference;
     }
-    const auto values = collection->Variable(aReference.Name().Slot()).Values();
-    if (values.empty() || values.front().IsNull())
+    const CVariable& variable = collection->Variable(aReference.Name().Slot());
+    if (!variable.HoldsReference())
     {
         return aReference;
     }
-    const CValue& first = values.front();
+    const CValue& first = variable.Values().front();
     if (first.Type() == EPrimitiveType::ArrayReference)
     {
         const CReference& array = first.Reference();
         return CReference(array.Name(), array.StackFrame(), aReference.Subscripts(),
                           aReference.RecordOffset(), aReference.Type());
     }
-    if (first.Type() == EPrimitiveType::Reference)
-    {
-        const CReference& target = first.Reference();
-        return CReference(target.Name(), target.StackFrame(),
-                          target.Subscripts().empty() ? aReference.Subscripts() : target.Subscripts(),
-                          target.RecordOffset() + aReference.RecordOffset(), aReference.Type());
-    }
-    return aReference;
+    // A bound by-reference parameter.
+    const CReference& target = first.Reference();
+    return CReference(target.Name(), target.StackFrame(),
+                      target.Subscripts().empty() ? aReference.Subscripts() : target.Subscripts(),
+                      target.RecordOffset() + aReference.RecordOffset(), aReference.Type());
 }
 
 CValue* CInterpreter::FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                 std::int32_t aRecordOffset)
 {
     CVariable& variable = (aName.Shared() ? mSharedVariables : CurrentFrame().Variables()).Variable(aName.Slot());
-    const auto values = variable.Values();
-    if (!values.empty() && !values.front().IsNull() &&
-        (values.front().Type() == EPrimitiveType::Reference ||
-         values.front().Type() == EPrimitiveType::ArrayReference))
+    if (variable.HoldsReference())
     {
         const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
         return FindSlot(Resolve(CReference(aName, frame, aSubscripts, aRecordOffset, *variable.Info().Type())));

@@ -17,31 +17,41 @@ namespace QBasic::Interpreter
 
 using Program::CValue;
 
-CValue CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression)
+bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression, CValue& aResult)
 {
     mOperands.clear();
     if (!Push(aCore, aExpression))
     {
-        return CValue();
+        return false;
     }
-    return std::move(mOperands.back());
+    aResult = std::move(mOperands.back());
+    return true;
+}
+
+void CStraightEvaluator::DropFrom(std::size_t aFirst)
+{
+    // pop_back, unlike a shrinking resize, stays inline.
+    while (mOperands.size() > aFirst)
+    {
+        mOperands.pop_back();
+    }
 }
 
 bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& aExpression)
 {
+    // Each case casts the unit to the kind the switch has just read from it.
     const auto& units = aExpression.Units();
     // Prefix order evaluated from the last unit: an operator finds its left operand on top.
     for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
     {
-        CValue result;
         switch ((*unit)->UnitType())
         {
         case Program::EUnitType::Value:
-            mOperands.push_back((*unit)->AsValue().Value());
-            continue;
+            mOperands.push_back(static_cast<const Program::CValueUnit&>(**unit).Value());
+            break;
         case Program::EUnitType::Variable:
         {
-            const Program::CVariableUnit& variable = (*unit)->AsVariable();
+            const auto& variable = static_cast<const Program::CVariableUnit&>(**unit);
             const std::size_t first = mOperands.size();
             for (const auto& subscript : variable.Subscripts())
             {
@@ -50,34 +60,43 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
                     return false;
                 }
             }
-            result = CExpressionSteps::Variable(aCore, variable, std::span(mOperands).subspan(first));
-            mOperands.resize(first);
+            CValue result = CExpressionSteps::Variable(aCore, variable, std::span(mOperands).subspan(first));
+            if (result.IsNull())
+            {
+                return false;
+            }
+            DropFrom(first);
+            mOperands.push_back(std::move(result));
             break;
         }
         case Program::EUnitType::BinaryOperator:
         {
             // The left operand is on top; the result takes the right operand's place.
             const std::size_t top = mOperands.size() - 1;
-            result = CExpressionSteps::Binary(aCore, (*unit)->AsBinaryOperator(), mOperands[top], mOperands[top - 1]);
-            mOperands.pop_back();
+            CValue result = CExpressionSteps::Binary(
+                aCore, static_cast<const Program::CBinaryOperatorUnit&>(**unit), mOperands[top], mOperands[top - 1]);
             if (result.IsNull())
             {
                 return false;
             }
+            mOperands.pop_back();
             mOperands.back() = std::move(result);
-            continue;
+            break;
         }
         case Program::EUnitType::UnaryOperator:
-            result = CExpressionSteps::Unary(aCore, (*unit)->AsUnaryOperator(), mOperands.back());
+        {
+            CValue result = CExpressionSteps::Unary(aCore, static_cast<const Program::CUnaryOperatorUnit&>(**unit),
+                                                    mOperands.back());
             if (result.IsNull())
             {
                 return false;
             }
             mOperands.back() = std::move(result);
-            continue;
+            break;
+        }
         case Program::EUnitType::BuiltinFunction:
         {
-            const Program::CBuiltinFunctionUnit& function = (*unit)->AsBuiltinFunction();
+            const auto& function = static_cast<const Program::CBuiltinFunctionUnit&>(**unit);
             const std::size_t first = mOperands.size();
             for (const auto& argument : function.Arguments())
             {
@@ -86,30 +105,22 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
                     return false;
                 }
             }
-            if (!aCore.GetEvaluator().BuiltinFunction(function.Function(),
-                                                       std::span(mOperands).subspan(first), result))
+            CValue result;
+            if (!aCore.GetEvaluator().BuiltinFunction(function.Function(), std::span(mOperands).subspan(first),
+                                                       result) ||
+                result.IsNull())
             {
                 return false;
             }
-            mOperands.resize(first);
+            DropFrom(first);
+            mOperands.push_back(std::move(result));
             break;
         }
         case Program::EUnitType::UserFunction:
             Util::FailContract("a straight evaluation calls no FUNCTION", std::source_location::current());
         }
-        if (result.IsNull())
-        {
-            return false;
-        }
-        mOperands.push_back(std::move(result));
     }
-    CValue value = CExpressionSteps::Finish(aCore, aExpression, std::move(mOperands.back()));
-    if (value.IsNull())
-    {
-        return false;
-    }
-    mOperands.back() = std::move(value);
-    return true;
+    return CExpressionSteps::Finish(aCore, aExpression, mOperands.back());
 }
 
 } // namespace QBasic::Interpreter

@@ -18,12 +18,14 @@ class CInterpreter;
 class CStraightEvaluator
 {
 public:
-    // The value, or the null value after an error. Requires !CExpressionSteps::CanSuspend.
-    Program::CValue Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression);
+    // Stores the value in aResult; false after an error. Requires !CExpressionSteps::CanSuspend.
+    bool Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression, Program::CValue& aResult);
 
 private:
     // Evaluates aExpression (a nested one too) and pushes its finished value.
     bool Push(CInterpreter& aCore, const Program::CExpression& aExpression);
+    // Drops the operands from aFirst on: the subscripts or arguments a unit has consumed.
+    void DropFrom(std::size_t aFirst);
 
     std::vector<Program::CValue> mOperands;
 };

@@ -42,7 +42,8 @@ bool FitsSlotIndex(std::int64_t aSlotCount)
 
 } // namespace
 
-CVariable::CVariable(const Program::CVariableInfo& aInfo) : mInfo(&aInfo)
+CVariable::CVariable(const Program::CVariableInfo& aInfo)
+    : mInfo(&aInfo), mArrayReference(aInfo.Type()->Type() == EType::ArrayReference)
 {
     for (const std::int32_t size : aInfo.InitialDimensions())
     {
@@ -105,44 +106,6 @@ void CVariable::AppendInitialElements(std::vector<CValue>& aValues, std::int64_t
             aValues.push_back(InitialValue(elementType.GetRecordFieldType(leaf)->PrimitiveType()));
         }
     }
-}
-
-bool CVariable::IsArrayReference() const
-{
-    return mInfo->Type()->Type() == EType::ArrayReference;
-}
-
-std::optional<std::int32_t> CVariable::GetOffset(std::span<const std::int32_t> aSubscripts,
-                                                 std::int32_t aRecordOffset) const
-{
-    if (aSubscripts.size() != mDimensions.size() || aRecordOffset < 0 || aRecordOffset >= mTypeSize)
-    {
-        return std::nullopt;
-    }
-    // Element number s0 + s1 * d0 + s2 * d0 * d1 + ...: the first subscript varies fastest.
-    std::int32_t element = 0;
-    std::int32_t stride = 1;
-    for (std::size_t dimension = 0; dimension < aSubscripts.size(); ++dimension)
-    {
-        const std::int32_t subscript = aSubscripts[dimension];
-        if (subscript < 0 || subscript >= mDimensions[dimension])
-        {
-            return std::nullopt;
-        }
-        element += subscript * stride;
-        stride *= mDimensions[dimension];
-    }
-    return element * mTypeSize + aRecordOffset;
-}
-
-CValue* CVariable::GetReference(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset)
-{
-    if (IsArrayReference() || mValues[0].Type() == EPrimitiveType::Reference)
-    {
-        return &mValues[0];
-    }
-    const std::optional<std::int32_t> offset = GetOffset(aSubscripts, aRecordOffset);
-    return offset ? &mValues[static_cast<std::size_t>(*offset)] : nullptr;
 }
 
 CValue& CVariable::Slot(std::int32_t aIndex)

@@ -38,19 +38,51 @@ public:
     const Program::CVariableInfo& Info() const { return *mInfo; }
     // Arrays only: the number of elements of each dimension.
     std::span<const std::int32_t> Dimensions() const { return mDimensions; }
-    bool IsArrayReference() const;
+    bool IsArrayReference() const { return mArrayReference; }
+    // A parameter bound to the caller's variable: its first slot holds the Reference or
+    // ArrayReference that leads there.
+    bool HoldsReference() const { return !mValues.empty() && mValues.front().HoldsReference(); }
     // Slots per element: 1, or the number of leaves of a record element.
     std::int32_t TypeSize() const { return mTypeSize; }
 
     // The slot index of an element (or of the scalar or record) and a record leaf; empty
     // for a wrong number of subscripts, a subscript outside its dimension or a record
     // offset outside the record.
+    // Inline, as is GetReference: they run for every variable access.
     std::optional<std::int32_t> GetOffset(std::span<const std::int32_t> aSubscripts,
-                                          std::int32_t aRecordOffset) const;
+                                          std::int32_t aRecordOffset) const
+    {
+        if (aSubscripts.size() != mDimensions.size() || aRecordOffset < 0 || aRecordOffset >= mTypeSize)
+        {
+            return std::nullopt;
+        }
+        // Element number s0 + s1 * d0 + s2 * d0 * d1 + ...: the first subscript varies fastest.
+        std::int32_t element = 0;
+        std::int32_t stride = 1;
+        for (std::size_t dimension = 0; dimension < aSubscripts.size(); ++dimension)
+        {
+            const std::int32_t subscript = aSubscripts[dimension];
+            if (subscript < 0 || subscript >= mDimensions[dimension])
+            {
+                return std::nullopt;
+            }
+            element += subscript * stride;
+            stride *= mDimensions[dimension];
+        }
+        return element * mTypeSize + aRecordOffset;
+    }
     // The slot that holds the designated value, or the slot whose stored reference leads
     // to it: for an array parameter or a bound by-reference parameter that is the first
     // slot, whatever the subscripts. Null when GetOffset finds no slot.
-    Program::CValue* GetReference(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset);
+    Program::CValue* GetReference(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset)
+    {
+        if (mArrayReference || mValues[0].Type() == Program::EPrimitiveType::Reference)
+        {
+            return &mValues[0];
+        }
+        const std::optional<std::int32_t> offset = GetOffset(aSubscripts, aRecordOffset);
+        return offset ? &mValues[static_cast<std::size_t>(*offset)] : nullptr;
+    }
 
     Program::CValue& Slot(std::int32_t aIndex);
     const Program::CValue& Slot(std::int32_t aIndex) const;
@@ -78,6 +110,8 @@ private:
     void AppendInitialElements(std::vector<Program::CValue>& aValues, std::int64_t aCount) const;
 
     const Program::CVariableInfo* mInfo;
+    // An array parameter; fixed by the declared type.
+    bool mArrayReference;
     std::vector<std::int32_t> mDimensions;
     std::int32_t mTypeSize = 1;
     std::vector<Program::CValue> mValues;

@@ -1,7 +1,5 @@
 #include "qbasic/Interpreter/CVariableCollection.h"
 
-#include "util/Contracts.h"
-
 namespace QBasic::Interpreter
 {
 
@@ -20,18 +18,6 @@ void CVariableCollection::Reset()
     {
         variable.Reset();
     }
-}
-
-CVariable& CVariableCollection::Variable(std::int32_t aSlot)
-{
-    Util::Require(aSlot >= 0 && aSlot < Size(), "a declared variable's slot");
-    return mVariables[static_cast<std::size_t>(aSlot)];
-}
-
-const CVariable& CVariableCollection::Variable(std::int32_t aSlot) const
-{
-    Util::Require(aSlot >= 0 && aSlot < Size(), "a declared variable's slot");
-    return mVariables[static_cast<std::size_t>(aSlot)];
 }
 
 CVariable& CVariableCollection::Variable(const Program::CIdentifier& aIdentifier)

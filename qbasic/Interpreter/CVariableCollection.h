@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CVariable.h"
 #include "qbasic/Program/CVariableTable.h"
+#include "util/Contracts.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,8 +26,17 @@ public:
     const Program::CVariableTable& Table() const { return *mTable; }
     std::int32_t Size() const { return static_cast<std::int32_t>(mVariables.size()); }
 
-    CVariable& Variable(std::int32_t aSlot);
-    const CVariable& Variable(std::int32_t aSlot) const;
+    // Inline: every variable access of the interpreter goes through them.
+    CVariable& Variable(std::int32_t aSlot)
+    {
+        Util::Require(aSlot >= 0 && aSlot < Size(), "a declared variable's slot");
+        return mVariables[static_cast<std::size_t>(aSlot)];
+    }
+    const CVariable& Variable(std::int32_t aSlot) const
+    {
+        Util::Require(aSlot >= 0 && aSlot < Size(), "a declared variable's slot");
+        return mVariables[static_cast<std::size_t>(aSlot)];
+    }
     // Requires a declared identifier.
     CVariable& Variable(const Program::CIdentifier& aIdentifier);
 

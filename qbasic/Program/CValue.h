@@ -93,6 +93,11 @@ public:
     }
 
     bool IsNull() const { return mType == NullType; }
+    // A Reference or an ArrayReference; false for the null value.
+    bool HoldsReference() const
+    {
+        return mType == EPrimitiveType::Reference || mType == EPrimitiveType::ArrayReference;
+    }
     EPrimitiveType Type() const
     {
         Util::Require(!IsNull(), "the value is not null");
@@ -138,10 +143,6 @@ private:
     static const CByteString& EmptyBytes();
 
     bool HoldsString() const { return mType == EPrimitiveType::String; }
-    bool HoldsReference() const
-    {
-        return mType == EPrimitiveType::Reference || mType == EPrimitiveType::ArrayReference;
-    }
     // Both only run on a value whose payload is destroyed (null). A moved-from
     // value keeps its kind and stays valid (a moved-from string is empty).
     void CopyPayload(const CValue& aOther)

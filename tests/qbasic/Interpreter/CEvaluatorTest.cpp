@@ -146,6 +146,9 @@ TEST_F(CEvaluatorTest, BinaryOperatorsComputeInTheirResultType)
         {I(32767), Add, I(1), integer, "Integer value out of range."},
         {I(32767), Add, I(1), longType, "32768&"},
         {L(2147483647), Add, I(1), longType, "Long value out of range."},
+        {L(70000), Add, I(1), integer, "Integer value out of range."}, // the LONG operand converts first
+        {S(2.5f), Add, I(1), integer, "4%"},                            // and a SINGLE one is rounded
+        {L(16777217), Add, I(0), single, "1.67772e+07!"},
         {I(2), Add, S(0.5f), single, "2.5!"},
         {I(-32768), Subtract, I(1), integer, "Integer value out of range."},
         {I(5), Subtract, I(7), integer, "-2%"},
@@ -220,6 +223,9 @@ TEST_F(CEvaluatorTest, ComparisonsGiveMinusOneForTrue)
         {I(2), GreaterOrEqual, I(2), "-1%"},
         {S(nan), Less, I(1), "0%"},
         {S(nan), GreaterOrEqual, S(nan), "0%"},
+        {S(nan), Equal, S(nan), "0%"},
+        {S(nan), NotEqual, S(nan), "-1%"},
+        {L(16777217), Equal, S(16777216.0f), "-1%"}, // compared as SINGLE, where they are one number
         {Text("a"), Less, Text("b"), "Binary operator failed."},
     };
     for (const SCase& testCase : cases)

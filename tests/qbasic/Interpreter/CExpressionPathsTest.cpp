@@ -81,8 +81,9 @@ protected:
     {
         const auto interpreter = NewInterpreter();
         CStraightEvaluator evaluator;
-        const CValue value = evaluator.Evaluate(*interpreter, aExpression);
-        return {value.IsNull() ? "" : interpreter->ShowValue(value), interpreter->ErrorMessage()};
+        CValue value;
+        const bool done = evaluator.Evaluate(*interpreter, aExpression, value);
+        return {done ? interpreter->ShowValue(value) : "", interpreter->ErrorMessage()};
     }
 
     SOutcome Resumable(const CExpression& aExpression)
