@@ -24,8 +24,11 @@ CFrameCapture::CFrameCapture(int aXSize, int aYSize) : mXSize(aXSize), mYSize(aY
     const GLint previous = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
     glGenBuffers(1, &mBuffer);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
-    const std::vector<std::uint8_t> black(static_cast<std::size_t>(SPicture::RowPitch(mXSize)) * mYSize);
-    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(black.size()), black.data(), GL_STREAM_READ);
+    // No initial contents: the first capture fills it, and until then Picture
+    // is black without asking the buffer. Uploading a black picture here would
+    // cost start-up a picture's worth of fresh pages twice over.
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(SPicture::RowPitch(mXSize)) * mYSize, nullptr,
+                 GL_STREAM_READ);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(previous));
     Kestrel::Check(glGetError() == GL_NO_ERROR, "creating the frame capture buffer failed");
 }
@@ -47,6 +50,7 @@ void CFrameCapture::CaptureBackBuffer()
     // Rows padded to 4 bytes, bottom row first: the bitmap layout as it is.
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, mXSize, mYSize, GL_BGR, GL_UNSIGNED_BYTE, nullptr);
+    mCaptured = true;
     glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(packBuffer));
     glReadBuffer(static_cast<GLenum>(readBuffer));
@@ -56,6 +60,10 @@ void CFrameCapture::CaptureBackBuffer()
 SPicture CFrameCapture::Picture() const
 {
     SPicture picture{mXSize, mYSize, std::vector<std::uint8_t>(SPicture::RowPitch(mXSize) * mYSize)};
+    if (!mCaptured)
+    {
+        return picture;
+    }
     const GLint packBuffer = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
     const void* pixels = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(picture.mRows.size()),

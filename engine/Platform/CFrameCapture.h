@@ -32,6 +32,8 @@ private:
     int mYSize;
     // The pixel pack buffer holding the last capture.
     GLuint mBuffer = 0;
+    // The buffer holds a frame; before that its contents are undefined.
+    bool mCaptured = false;
 };
 
 } // namespace Platform
