@@ -36,11 +36,13 @@ test-asan: deps
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 300 -L 'unit|programs'
 
 # The interpreter against yabasic, Python 3 and C++ on the same workloads (installs
-# yabasic and hyperfine, which nothing else needs), then the allocation count.
+# yabasic and hyperfine, which nothing else needs), then the allocation count, then
+# the CPU an idle engine costs beside a bare GLX program.
 bench: build
 	@bench/interp/install-tools
 	@bench/interp/run-bench $(BUILD)
 	@$(BUILD)/bench/interp/bench_allocations
+	@bench/idle/run-idle $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
