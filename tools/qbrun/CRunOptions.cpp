@@ -54,8 +54,16 @@ QBasic::EKey ParseKeyName(const std::string& aName)
     throw CUsageError("qbrun: bad key name: '" + aName + "'");
 }
 
-// "Left,Right*5,enter": comma-separated key names, NAME*N repeating a key N times.
-std::vector<QBasic::EKey> ParseKeys(const std::string& aList)
+} // namespace
+
+const char* CRunOptions::Usage()
+{
+    return "usage: qbrun [--command-line TEXT] [--keys LIST] [--data-dir DIR] [--save-dir DIR] "
+           "[--dump-variables] [--screen FILE.png] [--screen-raw FILE] [--breakpoint LINE] [--seed N] "
+           "PROGRAM.bas";
+}
+
+std::vector<QBasic::EKey> CRunOptions::ParseKeys(const std::string& aList)
 {
     std::vector<QBasic::EKey> keys;
     if (aList.empty())
@@ -80,15 +88,6 @@ std::vector<QBasic::EKey> ParseKeys(const std::string& aList)
         }
         start = comma + 1;
     }
-}
-
-} // namespace
-
-const char* CRunOptions::Usage()
-{
-    return "usage: qbrun [--command-line TEXT] [--keys LIST] [--data-dir DIR] [--save-dir DIR] "
-           "[--dump-variables] [--screen FILE.png] [--screen-raw FILE] [--breakpoint LINE] [--seed N] "
-           "PROGRAM.bas";
 }
 
 CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)

@@ -26,6 +26,9 @@ public:
     static CRunOptions Parse(const std::vector<std::string>& aArguments);
     // The synopsis and the options, for usage errors.
     static const char* Usage();
+    // "Left,Right*5,enter": comma-separated key names, NAME*N repeating a key N times.
+    // Throws CUsageError for a bad key name or count.
+    static std::vector<QBasic::EKey> ParseKeys(const std::string& aList);
 
     std::string mProgramPath;
     // What COMMAND$ returns.
