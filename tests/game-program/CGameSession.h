@@ -1,0 +1,57 @@
+#pragma once
+
+#include "qbasic/EKey.h"
+#include "qbasic/IFileSystemExternal.h"
+#include "qbasic/IGraphicsExternal.h"
+#include "qbasic/IInputExternal.h"
+#include "qbasic/IInterpreterLog.h"
+#include "qbasic/Interpreter/CInterpreter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace GameTests
+{
+
+// One start of the game program without a window, driven key by key, with its shared
+// variables open for inspection. The palette, key rate and trace lines go nowhere.
+class CGameSession final : private QBasic::IGraphicsExternal,
+                           private QBasic::IInputExternal,
+                           private QBasic::IInterpreterLog
+{
+public:
+    enum class EState
+    {
+        WaitingForKey,
+        Ended,
+        Failed,
+    };
+
+    CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
+                 std::string aCommandLine);
+
+    // Runs the program up to its first key wait.
+    EState Start();
+    // Hands the waiting program one key and runs it up to its next key wait.
+    EState Press(QBasic::EKey aKey);
+
+    // "Run-time error on line L char C: MESSAGE" (1-based line) once the program failed.
+    std::string Failure() const;
+    // Element aIndex of a shared INTEGER or LONG variable or array.
+    std::int32_t Number(const std::string& aName, std::size_t aIndex = 0) const;
+    // A shared string variable.
+    std::string Text(const std::string& aName) const;
+
+private:
+    void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void KeyRate(std::int32_t) override {}
+    void KeyStop() override {}
+    void TraceLog(const std::string&) override {}
+
+    EState Run();
+    const QBasic::Program::CValue& Shared(const std::string& aName, std::size_t aIndex) const;
+
+    QBasic::Interpreter::CInterpreter mInterpreter;
+};
+
+} // namespace GameTests
