@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
+#include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/Program/CReference.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
 #include "qbasic/Program/Expressions/CFunctionUnit.h"
@@ -40,6 +41,13 @@ CValue CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableU
 CValue CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
                                 const CValue& aLeft, const CValue& aRight)
 {
+    // The quick path first, here as well as inside BinaryOperator: it spares the common case
+    // the call and the optional result.
+    CValue quick;
+    if (CQuickOperators::Apply(aUnit.Operator(), aUnit.ResultType(), aLeft, aRight, quick))
+    {
+        return quick;
+    }
     std::optional<CValue> result =
         aCore.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType());
     return result ? std::move(*result) : CValue();

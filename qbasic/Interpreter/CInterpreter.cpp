@@ -340,11 +340,11 @@ CValue CInterpreter::ReadVariable(const CReference& aReference)
     return slot == nullptr ? CValue() : *slot;
 }
 
-bool CInterpreter::WriteVariable(const CReference& aTarget, CValue aValue)
+bool CInterpreter::WriteVariable(const CReference& aTarget, const CValue& aValue)
 {
     if (IsFunctionResult(aTarget.Name()))
     {
-        mStack[mStack.size() - 2]->mReturnValue = std::move(aValue);
+        mStack[mStack.size() - 2]->mReturnValue = aValue;
         return true;
     }
     CValue* slot = FindSlot(aTarget);
@@ -353,7 +353,7 @@ bool CInterpreter::WriteVariable(const CReference& aTarget, CValue aValue)
         return false;
     }
     Util::Require(slot->IsNull() || slot->Type() == aValue.Type(), "a value of the slot's type");
-    *slot = std::move(aValue);
+    *slot = aValue;
     return true;
 }
 
@@ -510,10 +510,8 @@ std::string CInterpreter::ShowValue(const CValue& aValue) const
 
 bool CInterpreter::IsFunctionResult(const Program::CName& aName) const
 {
-    const Program::CIdentifier* function = CurrentFrame().FunctionName();
-    return function != nullptr && !aName.Shared() && *function == aName.Identifier();
+    return aName.IsFunctionResult() && CurrentFrame().IsFunction();
 }
-
 CVariableCollection* CInterpreter::Collection(const Program::CName& aName, std::int32_t aStackFrame) const
 {
     CVariableCollection* collection = nullptr;
@@ -563,7 +561,7 @@ CValue* CInterpreter::FindValue(const Program::CName& aName, std::span<const std
         const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
         return FindSlot(Resolve(CReference(aName, frame, aSubscripts, aRecordOffset, *variable.Info().Type())));
     }
-    CValue* slot = variable.GetReference(aSubscripts, aRecordOffset);
+    CValue* slot = variable.GetOwnSlot(aSubscripts, aRecordOffset);
     if (slot == nullptr)
     {
         SetError("Subscript out of range.");

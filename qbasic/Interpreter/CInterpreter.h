@@ -97,7 +97,7 @@ public:
                                       std::int32_t aRecordOffset, const Program::CType& aType) override;
     Program::CValue ReadTarget(const Program::CReference& aReference) override;
     Program::CValue ReadVariable(const Program::CReference& aReference) override;
-    bool WriteVariable(const Program::CReference& aTarget, Program::CValue aValue) override;
+    bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue) override;
     bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions) override;
     void SetStack(std::int32_t aOffset, Program::CValue aValue) override;
     const Program::CValue& GetStack(std::int32_t aOffset) const override;

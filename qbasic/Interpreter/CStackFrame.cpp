@@ -7,9 +7,7 @@ namespace QBasic::Interpreter
 
 CStackFrame::CStackFrame(const Program::CProcedure& aProcedure)
     : mStack(static_cast<std::size_t>(aProcedure.StackSize())), mProcedure(&aProcedure),
-      mFunctionName(aProcedure.Info() != nullptr && aProcedure.Info()->ReturnType() != nullptr
-                        ? &*aProcedure.Name()
-                        : nullptr),
+      mFunction(aProcedure.Info() != nullptr && aProcedure.Info()->ReturnType() != nullptr),
       mVariables(aProcedure.Variables())
 {
 }

@@ -25,8 +25,8 @@ public:
     CStackFrame& operator=(const CStackFrame&) = delete;
 
     const Program::CProcedure& Procedure() const { return *mProcedure; }
-    // The FUNCTION's name, through which it assigns its result; null for a SUB or the main code.
-    const Program::CIdentifier* FunctionName() const { return mFunctionName; }
+    // A FUNCTION's frame, which hands a result to its caller; false for a SUB or the main code.
+    bool IsFunction() const { return mFunction; }
     CVariableCollection& Variables() { return mVariables; }
     const CVariableCollection& Variables() const { return mVariables; }
 
@@ -52,7 +52,7 @@ public:
 
 private:
     const Program::CProcedure* mProcedure;
-    const Program::CIdentifier* mFunctionName;
+    bool mFunction;
     CVariableCollection mVariables;
 };
 

@@ -19,22 +19,36 @@ using Program::CValue;
 
 bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression, CValue& aResult)
 {
-    mOperands.clear();
+    // A plain variable, the commonest expression (every scalar assignment target is one),
+    // needs no operand stack.
+    const auto& units = aExpression.Units();
+    if (units.size() == 1 && units.front()->UnitType() == Program::EUnitType::Variable &&
+        static_cast<const Program::CVariableUnit&>(*units.front()).Subscripts().empty())
+    {
+        CValue value = CExpressionSteps::Variable(aCore, static_cast<const Program::CVariableUnit&>(*units.front()), {});
+        if (value.IsNull() || !CExpressionSteps::Finish(aCore, aExpression, value))
+        {
+            return false;
+        }
+        aResult = std::move(value);
+        return true;
+    }
+    mTop = 0;
     if (!Push(aCore, aExpression))
     {
         return false;
     }
-    aResult = std::move(mOperands.back());
+    aResult = std::move(mOperands[0]);
     return true;
 }
 
-void CStraightEvaluator::DropFrom(std::size_t aFirst)
+CValue& CStraightEvaluator::PushSlot()
 {
-    // pop_back, unlike a shrinking resize, stays inline.
-    while (mOperands.size() > aFirst)
+    if (mTop == mOperands.size())
     {
-        mOperands.pop_back();
+        mOperands.emplace_back();
     }
+    return mOperands[mTop++];
 }
 
 bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& aExpression)
@@ -47,12 +61,12 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         switch ((*unit)->UnitType())
         {
         case Program::EUnitType::Value:
-            mOperands.push_back(static_cast<const Program::CValueUnit&>(**unit).Value());
+            PushSlot() = static_cast<const Program::CValueUnit&>(**unit).Value();
             break;
         case Program::EUnitType::Variable:
         {
             const auto& variable = static_cast<const Program::CVariableUnit&>(**unit);
-            const std::size_t first = mOperands.size();
+            const std::size_t first = mTop;
             for (const auto& subscript : variable.Subscripts())
             {
                 if (!Push(aCore, *subscript))
@@ -60,44 +74,46 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
                     return false;
                 }
             }
-            CValue result = CExpressionSteps::Variable(aCore, variable, std::span(mOperands).subspan(first));
+            CValue result = CExpressionSteps::Variable(
+                aCore, variable, std::span<const CValue>(mOperands.data() + first, mTop - first));
             if (result.IsNull())
             {
                 return false;
             }
-            DropFrom(first);
-            mOperands.push_back(std::move(result));
+            mTop = first;
+            PushSlot() = std::move(result);
             break;
         }
         case Program::EUnitType::BinaryOperator:
         {
             // The left operand is on top; the result takes the right operand's place.
-            const std::size_t top = mOperands.size() - 1;
-            CValue result = CExpressionSteps::Binary(
-                aCore, static_cast<const Program::CBinaryOperatorUnit&>(**unit), mOperands[top], mOperands[top - 1]);
+            CValue& right = mOperands[mTop - 2];
+            CValue result = CExpressionSteps::Binary(aCore, static_cast<const Program::CBinaryOperatorUnit&>(**unit),
+                                                     mOperands[mTop - 1], right);
             if (result.IsNull())
             {
                 return false;
             }
-            mOperands.pop_back();
-            mOperands.back() = std::move(result);
+            right = std::move(result);
+            --mTop;
             break;
         }
         case Program::EUnitType::UnaryOperator:
         {
-            CValue result = CExpressionSteps::Unary(aCore, static_cast<const Program::CUnaryOperatorUnit&>(**unit),
-                                                    mOperands.back());
+            CValue& operand = mOperands[mTop - 1];
+            CValue result =
+                CExpressionSteps::Unary(aCore, static_cast<const Program::CUnaryOperatorUnit&>(**unit), operand);
             if (result.IsNull())
             {
                 return false;
             }
-            mOperands.back() = std::move(result);
+            operand = std::move(result);
             break;
         }
         case Program::EUnitType::BuiltinFunction:
         {
             const auto& function = static_cast<const Program::CBuiltinFunctionUnit&>(**unit);
-            const std::size_t first = mOperands.size();
+            const std::size_t first = mTop;
             for (const auto& argument : function.Arguments())
             {
                 if (!Push(aCore, *argument))
@@ -106,21 +122,21 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
                 }
             }
             CValue result;
-            if (!aCore.GetEvaluator().BuiltinFunction(function.Function(), std::span(mOperands).subspan(first),
-                                                       result) ||
+            if (!aCore.GetEvaluator().BuiltinFunction(
+                    function.Function(), std::span<const CValue>(mOperands.data() + first, mTop - first), result) ||
                 result.IsNull())
             {
                 return false;
             }
-            DropFrom(first);
-            mOperands.push_back(std::move(result));
+            mTop = first;
+            PushSlot() = std::move(result);
             break;
         }
         case Program::EUnitType::UserFunction:
             Util::FailContract("a straight evaluation calls no FUNCTION", std::source_location::current());
         }
     }
-    return CExpressionSteps::Finish(aCore, aExpression, mOperands.back());
+    return CExpressionSteps::Finish(aCore, aExpression, mOperands[mTop - 1]);
 }
 
 } // namespace QBasic::Interpreter

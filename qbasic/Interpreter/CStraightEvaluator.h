@@ -3,6 +3,7 @@
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace QBasic::Interpreter
@@ -24,10 +25,13 @@ public:
 private:
     // Evaluates aExpression (a nested one too) and pushes its finished value.
     bool Push(CInterpreter& aCore, const Program::CExpression& aExpression);
-    // Drops the operands from aFirst on: the subscripts or arguments a unit has consumed.
-    void DropFrom(std::size_t aFirst);
+    // Takes the next operand slot, growing the stack when it is full.
+    Program::CValue& PushSlot();
 
+    // The operand slots; those from mTop on are free. Popping only lowers mTop and a slot is
+    // overwritten when it is taken again, so the values are never destroyed one by one.
     std::vector<Program::CValue> mOperands;
+    std::size_t mTop = 0;
 };
 
 } // namespace QBasic::Interpreter

@@ -80,6 +80,12 @@ public:
         {
             return &mValues[0];
         }
+        return GetOwnSlot(aSubscripts, aRecordOffset);
+    }
+    // The slot of an element (or of the scalar or record) and a record leaf of a variable
+    // that holds its own values (not HoldsReference()); null when GetOffset finds no slot.
+    Program::CValue* GetOwnSlot(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset)
+    {
         const std::optional<std::int32_t> offset = GetOffset(aSubscripts, aRecordOffset);
         return offset ? &mValues[static_cast<std::size_t>(*offset)] : nullptr;
     }

@@ -78,7 +78,7 @@ public:
     virtual Program::CValue ReadVariable(const Program::CReference& aReference) = 0;
     // Stores aValue, following a stored reference like ReadVariable; writing the
     // running FUNCTION's own name sets its result. False after an error.
-    virtual bool WriteVariable(const Program::CReference& aTarget, Program::CValue aValue) = 0;
+    virtual bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue) = 0;
     // REDIM: new element counts per dimension. False after an error.
     virtual bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions) = 0;
     // The current frame's scratch slots (FOR limits and steps, SELECT values).

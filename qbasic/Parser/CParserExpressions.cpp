@@ -196,9 +196,8 @@ bool CParser::ReadAssignableExpression(CTypePtr& aTargetType, CExpressionPtr& aE
     CNameTables::SVariable variable;
     if (ownResult && !isArray)
     {
-        // The FUNCTION's own name stands for its result; the interpreter recognises it by
-        // the name, so the slot carries no meaning.
-        variable = {mCurrentInfo->ReturnType(), std::make_shared<const Program::CName>(name, false, 0)};
+        // The FUNCTION's own name stands for its result.
+        variable = {mCurrentInfo->ReturnType(), Program::CName::FunctionResult(name)};
     }
     else if (defined)
     {

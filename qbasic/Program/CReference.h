@@ -1,7 +1,10 @@
 #pragma once
 
+#include "qbasic/Program/CName.h"
 #include "qbasic/Program/CType.h"
+#include "util/Contracts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -9,8 +12,6 @@
 
 namespace QBasic::Program
 {
-
-class CName;
 
 // The designation of one variable slot (or of a whole array): which variable,
 // in which frame, which element and which record leaf. The interpreter makes one
@@ -32,8 +33,19 @@ public:
     // aStackFrame is -1 exactly when aName.Shared() (the program's shared
     // variables), else the index of the frame that holds the variable. Requires at
     // most MaxSubscripts subscripts and aRecordOffset >= 0.
+    // Inline: a reference is built for every assignment.
     CReference(const CName& aName, std::int32_t aStackFrame, std::span<const std::int32_t> aSubscripts,
-               std::int32_t aRecordOffset, const CType& aType);
+               std::int32_t aRecordOffset, const CType& aType)
+        : mName(&aName), mType(&aType), mStackFrame(aStackFrame), mRecordOffset(aRecordOffset),
+          mSubscriptCount(static_cast<std::int32_t>(aSubscripts.size())), mSubscripts{}
+    {
+        Util::Require(aName.Shared() ? aStackFrame == -1 : aStackFrame >= 0,
+                      "a shared variable has frame -1, a local one a frame index");
+        Util::Require(aSubscripts.size() <= static_cast<std::size_t>(MaxSubscripts),
+                      "at most MaxSubscripts subscripts");
+        Util::Require(aRecordOffset >= 0, "a record offset is not negative");
+        std::copy(aSubscripts.begin(), aSubscripts.end(), mSubscripts.begin());
+    }
 
     const CName& Name() const { return *mName; }
     std::int32_t StackFrame() const { return mStackFrame; }

@@ -55,7 +55,7 @@ public:
     }
     Program::CValue ReadTarget(const Program::CReference&) override { throw Unexpected(); }
     Program::CValue ReadVariable(const Program::CReference&) override { throw Unexpected(); }
-    bool WriteVariable(const Program::CReference&, Program::CValue) override { throw Unexpected(); }
+    bool WriteVariable(const Program::CReference&, const Program::CValue&) override { throw Unexpected(); }
     bool ResizeArray(const Program::CName&, std::span<const std::int32_t>) override { throw Unexpected(); }
     void SetStack(std::int32_t, Program::CValue) override { throw Unexpected(); }
     const Program::CValue& GetStack(std::int32_t) const override { throw Unexpected(); }
