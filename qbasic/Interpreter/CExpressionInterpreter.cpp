@@ -70,6 +70,25 @@ bool CExpressionInterpreter::Execute(CInterpreter& aCore)
     }
 }
 
+bool CExpressionInterpreter::Nested(CInterpreter& aCore, const Program::CExpression& aExpression, bool& aNested)
+{
+    if (aCore.CanSuspend(aExpression))
+    {
+        Push(aExpression);
+        aNested = true;
+        return true;
+    }
+    // Nothing to resume inside: evaluated in one go, in the same order and with the same
+    // errors, and collected as if it had been pushed and finished.
+    CValue value;
+    if (!aCore.EvaluateStraight(aExpression, value))
+    {
+        return false;
+    }
+    mStacks[mDepth - 1].mValues.push_back(std::move(value));
+    return true;
+}
+
 bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
 {
     CStack& stack = mStacks[mDepth - 1];
@@ -85,9 +104,7 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
         const Program::CVariableUnit& variable = unit.AsVariable();
         if (stack.mValues.size() < variable.Subscripts().size())
         {
-            Push(*variable.Subscripts()[stack.mValues.size()]);
-            aNested = true;
-            return true;
+            return Nested(aCore, *variable.Subscripts()[stack.mValues.size()], aNested);
         }
         result = CExpressionSteps::Variable(aCore, variable, stack.mValues);
         stack.mValues.clear();
@@ -117,9 +134,7 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
         const auto& arguments = unit.AsFunction().Arguments();
         if (stack.mValues.size() < arguments.size())
         {
-            Push(*arguments[stack.mValues.size()]);
-            aNested = true;
-            return true;
+            return Nested(aCore, *arguments[stack.mValues.size()], aNested);
         }
         if (unit.UnitType() == Program::EUnitType::UserFunction)
         {

@@ -45,6 +45,9 @@ private:
     };
 
     void Push(const Program::CExpression& aExpression);
+    // A subscript or argument of the unit being processed: pushed (aNested set) when it may
+    // suspend, else evaluated at once and collected. False after an error.
+    bool Nested(CInterpreter& aCore, const Program::CExpression& aExpression, bool& aNested);
     // Processes the unit at the top stack's mUnitIndex. Returns false when evaluation stops;
     // sets aNested when a subscript or argument expression was pushed instead.
     bool ProcessUnit(CInterpreter& aCore, bool& aNested);

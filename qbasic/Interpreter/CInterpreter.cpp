@@ -271,7 +271,13 @@ bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBl
 
 void CInterpreter::CallProcedure(const Program::CIdentifier& aName, std::span<const CValue> aArguments)
 {
-    mCallProcedure = mProgram->FindProcedure(aName);
+    // Call sites keep their identifiers for the program's lifetime, so each is looked up once.
+    const auto [known, added] = mCalledProcedures.try_emplace(&aName, nullptr);
+    if (added)
+    {
+        known->second = mProgram->FindProcedure(aName);
+    }
+    mCallProcedure = known->second;
     Util::Require(mCallProcedure != nullptr, "the called procedure exists");
     mCallArguments.assign(aArguments.begin(), aArguments.end());
 }

@@ -79,6 +79,15 @@ public:
     // range.". The expression paths read variables through it without building a reference.
     Program::CValue* FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                std::int32_t aRecordOffset);
+    // Whether evaluating the expression may stop half-way (see CExpressionSteps::CanSuspend),
+    // decided once per expression.
+    bool CanSuspend(const Program::CExpression& aExpression);
+    // Evaluates an expression that cannot suspend in one go; false after an error. The
+    // resumable evaluation hands it the subscripts and arguments that need no resuming.
+    bool EvaluateStraight(const Program::CExpression& aExpression, Program::CValue& aResult)
+    {
+        return mStraightEvaluator.Evaluate(*this, aExpression, aResult);
+    }
 
     // IInterpreterState
     CEvaluator& GetEvaluator() override { return mEvaluator; }
@@ -128,7 +137,6 @@ private:
     // result when it assigned none.
     void ReturnFromCall();
     bool IsBreakpoint(std::int32_t aLine) const;
-    bool CanSuspend(const Program::CExpression& aExpression);
     void BreakpointHit(const Program::IInstruction& aInstruction);
     // A FUNCTION assigns its result by writing its own name.
     bool IsFunctionResult(const Program::CName& aName) const;
@@ -167,6 +175,9 @@ private:
     // Whether an expression can suspend, in a direct-mapped cache: deciding walks the
     // units, and an expression is evaluated far more often than it is met first.
     std::array<std::pair<const Program::CExpression*, bool>, 1024> mCanSuspend{};
+    // The procedure of each call site's identifier met so far: hashing the identifier's text
+    // on every call would cost more than the rest of the call.
+    std::unordered_map<const Program::CIdentifier*, const Program::CProcedure*> mCalledProcedures;
     // A call requested and not yet started; null = none.
     const Program::CProcedure* mCallProcedure = nullptr;
     std::vector<Program::CValue> mCallArguments;

@@ -65,6 +65,14 @@ void CVariable::Reset()
         mValues.assign(1, CValue());
         return;
     }
+    const CType& type = *mInfo->Type();
+    if (type.Type() == EType::Primitive && !mValues.empty())
+    {
+        // A plain scalar that has its one slot already, the commonest local of a procedure
+        // called over and over.
+        mValues.front() = InitialValue(type.PrimitiveType());
+        return;
+    }
     const auto& dimensions = mInfo->InitialDimensions();
     mDimensions.assign(dimensions.begin(), dimensions.end());
     const std::int64_t elementCount = ElementCount();
