@@ -2,8 +2,8 @@
 // stop it with a run-time error, and the only way it ends is the victory ending.
 //
 // Each seed plays three sessions over one save directory. The first replays the recorded
-// playthrough up to a point the seed picks (so that every area, the shops and the later
-// fights are reached) and goes on with random keys; the random keys save into the slots
+// playthrough up to a point the seed picks (so that every area, the shops, the later
+// fights and the king are reached) and goes on with random keys; the random keys save into the slots
 // through the warden's menu. The next two start from those slots or from "-newgame"; the
 // seed may first damage a slot, cut it short or delete it. A failure names its seed, its
 // session and the keys that led to it.
@@ -34,9 +34,9 @@ namespace
 using EState = CGameSession::EState;
 using QBasic::EKey;
 
-constexpr std::size_t KeysPerSession = 1200;
+constexpr std::size_t KeysPerSession = 2000;
 constexpr std::uint32_t PlaythroughSeed = 7;
-constexpr std::uint32_t SeedCount = 16;
+constexpr std::uint32_t SeedCount = 32;
 
 // The slots of st(), the warden's saved state.
 constexpr std::size_t StateHp = 6, StateMaxHp = 7, StateMp = 8, StateMaxMp = 9, StateLevel = 4,
@@ -191,8 +191,12 @@ protected:
 TEST_P(GameSoakTest, RandomKeysNeverFailTheGame)
 {
     // The recorded keys replay the playthrough only with the seed they were recorded with.
+    // Even seeds branch in the last stretch, in the king's hall or his fight, where a
+    // careless warden falls and the game offers to continue or start again.
+    const auto length = static_cast<std::uint32_t>(sPlaythrough.size());
+    const std::uint32_t branch = GetParam() % 2 == 0 ? length - 1 - Below(length / 20) : Below(length);
     QBasic::Interpreter::CEvaluator::SeedRandom(PlaythroughSeed);
-    if (!Play(1, "-newgame", Below(static_cast<std::uint32_t>(sPlaythrough.size()))))
+    if (!Play(1, "-newgame", branch))
         return;
     // Session 2 loads a slot that holds a save (one the random keys wrote), session 3 any
     // slot or a new game; either may find the slot damaged first.
