@@ -270,13 +270,13 @@ SUB SetupTables
     armourName$(1) = "Leather Coat": armourPow(1) = 2: armourPrice(1) = 30
     armourName$(2) = "Mail Shirt": armourPow(2) = 5: armourPrice(2) = 100
     ' name, hit points, attack, defence, experience, gold, undead
-    foeName$(0) = "Moor Rat": foeHp(0) = 8: foeAtk(0) = 5: foeDef(0) = 0: foeExp(0) = 4: foeGold(0) = 4
-    foeName$(1) = "Bog Wisp": foeHp(1) = 11: foeAtk(1) = 6: foeDef(1) = 1: foeExp(1) = 6: foeGold(1) = 5: foeUndead(1) = 1
-    foeName$(2) = "Grey Wolf": foeHp(2) = 16: foeAtk(2) = 8: foeDef(2) = 2: foeExp(2) = 9: foeGold(2) = 8
+    foeName$(0) = "Moor Rat": foeHp(0) = 8: foeAtk(0) = 5: foeDef(0) = 0: foeExp(0) = 5: foeGold(0) = 4
+    foeName$(1) = "Bog Wisp": foeHp(1) = 11: foeAtk(1) = 6: foeDef(1) = 1: foeExp(1) = 7: foeGold(1) = 5: foeUndead(1) = 1
+    foeName$(2) = "Grey Wolf": foeHp(2) = 16: foeAtk(2) = 8: foeDef(2) = 2: foeExp(2) = 10: foeGold(2) = 8
     foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 14: foeGold(3) = 12
     foeName$(4) = "Barrow Wight": foeHp(4) = 36: foeAtk(4) = 16: foeDef(4) = 6: foeExp(4) = 20: foeGold(4) = 15: foeUndead(4) = 1
     foeName$(5) = "Bone Knight": foeHp(5) = 46: foeAtk(5) = 19: foeDef(5) = 8: foeExp(5) = 28: foeGold(5) = 20: foeUndead(5) = 1
-    foeName$(6) = "The Barrow King": foeHp(6) = 160: foeAtk(6) = 21: foeDef(6) = 9: foeUndead(6) = 1
+    foeName$(6) = "The Barrow King": foeHp(6) = 130: foeAtk(6) = 21: foeDef(6) = 9: foeUndead(6) = 1
 END SUB
 
 SUB LoadArea (a)
@@ -377,7 +377,7 @@ SUB NewGame
     st(SMAXMP) = 6
     st(SSTR) = 6
     st(SDEF) = 3
-    st(SGOLD) = 20
+    st(SGOLD) = 45
     st(SHERBS) = 2
     LoadArea 0
     SetView
@@ -731,7 +731,7 @@ SUB TryMove (d)
     ' Foes lurk in heather, bog and the barrow's dark, never on the paths.
     IF gQuiet > 0 THEN gQuiet = gQuiet - 1
     IF gEncA >= 0 AND tileFlag(mapT(nx, ny)) = 2 AND gQuiet = 0 THEN
-        IF Roll(100) < 9 THEN
+        IF Roll(100) < 11 THEN
             SELECT CASE Roll(3)
             CASE 0: f = gEncA
             CASE 1: f = gEncB

@@ -23,12 +23,12 @@ SCALE = 3
 SHOTS = {
     "village": (5, "the village of Brindlemoor"),
     "conversation": (7, "Elder Maud tells the warden of the barrow"),
-    "battle": (66, "a battle on the moor"),
-    "moor": (92, "the open moor"),
-    "menu": (237, "the warden's own menu"),
-    "barrow": (1128, "the barrow's upper hall"),
-    "kings-hall": (2980, "the king's hall"),
-    "king": (3051, "the battle with the Barrow King"),
+    "battle": (127, "a battle on the moor"),
+    "moor": (73, "the open moor"),
+    "menu": (233, "the warden's own menu"),
+    "barrow": (714, "the barrow's upper hall"),
+    "kings-hall": (1181, "the king's hall"),
+    "king": (1186, "the battle with the Barrow King"),
     "ending": (None, "the end"),
 }
 

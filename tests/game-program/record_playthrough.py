@@ -5,11 +5,12 @@ The playthrough test replays the recorded keys with the same seed; this script
 is how that key list was made, and how to remake it when the game changes:
 
     tests/game-program/record_playthrough.py build/bin/qbrun build/bin/Data 7 \
-        > tests/game-program/playthrough.keys
+        > tests/game-program/Playthrough.keys
 
-It plays like a patient player: walks with the arrows along shortest paths
-(read from the map files), talks, shops, fights with Enter, heals when hurt,
-grinds levels on the moor and in the barrow, and finally beats the king.
+It plays like a careful player who never grinds: it goes where the story
+sends it along shortest paths (read from the map files, so mostly through
+the heather), fights what it meets on the way, buys the best gear its purse
+allows, heals when hurt, guards against the king's chill and beats him.
 After every batch of keys it reruns the game from the start and reads the
 variable dump to see where it stands (the game reports its wait in gWait$).
 """
@@ -25,7 +26,8 @@ SAVE_DIR = tempfile.mkdtemp(prefix="brindlemoor-record-")
 
 AREAS = ["village", "inn", "moor", "barrow1", "barrow2"]
 DIRS = {"Down": (0, 1, 0), "Up": (0, -1, 1), "Left": (-1, 0, 2), "Right": (1, 0, 3)}
-KEY_OF_DIR = {0: "Down", 1: "Up", 2: "Left", 3: "Right"}
+# Garth's menu, line by line: what it replaces, its rank there and its price.
+GEAR = [("WEAPON", 1, 35), ("WEAPON", 2, 110), ("ARMOUR", 1, 30), ("ARMOUR", 2, 100)]
 
 S = dict(AREA=0, X=1, Y=2, DIR=3, LEVEL=4, EXP=5, HP=6, MAXHP=7, MP=8, MAXMP=9, GOLD=12,
          WEAPON=13, ARMOUR=14, HERBS=15, TONICS=16, QUEST=18, DOOR=19, CEDRIC=23, KING=24)
@@ -148,6 +150,7 @@ class Player:
         self.keys = []
         self.intent = None
         self.in_battle = False
+        self.level = 1
 
     def press(self, *keys):
         self.keys.extend(keys)
@@ -155,6 +158,10 @@ class Player:
     def state(self):
         code, values = run(self.keys)
         if values:
+            # A fall starts a new game: the level drops back to 1.
+            if st(values, "LEVEL") < self.level:
+                sys.exit("the warden fell: the plan needs more care")
+            self.level = st(values, "LEVEL")
             print("%5d keys  %-14s area %d at %d,%d  level %d  hp %d/%d  gold %d" % (
                 len(self.keys), values.get("gWait$", "?")[:14], st(values, "AREA"), st(values, "X"),
                 st(values, "Y"), st(values, "LEVEL"), st(values, "HP"), st(values, "MAXHP"),
@@ -173,8 +180,10 @@ class Player:
                 return values
             if wait == "text":
                 # In a battle the next menu answers Enter with an attack, so
-                # several messages can be passed in one go.
-                self.press(*(["Enter"] * (3 if self.in_battle else 1)))
+                # several messages can be passed in one go, unless the king
+                # gathers his chill: then the next choice must be a guard.
+                batch = 3 if self.in_battle and values.get("gChill") != 1 else 1
+                self.press(*(["Enter"] * batch))
             elif wait == "menu:Attack":
                 self.in_battle = True
                 self.fight(values)
@@ -248,21 +257,31 @@ class Player:
             else:
                 return values
 
-    def grind(self, area, spot_a, spot_b, level, healer, prefer_healer=False):
-        """Walks back and forth where foes lurk until the warden reaches level."""
-        direction = [k for k, (dx, dy, _) in DIRS.items() if (spot_a[0] + dx, spot_a[1] + dy) == spot_b][0]
-        back = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}[direction]
-        while True:
+    def outfit(self):
+        """Buys from Garth the best blade, then the best coat, that the purse allows."""
+        values = self.settle()
+        gold, lines = st(values, "GOLD"), []
+        for kind in ("WEAPON", "ARMOUR"):
+            affordable = [(rank, line, price) for line, (what, rank, price) in enumerate(GEAR)
+                          if what == kind and rank > st(values, kind) and price <= gold]
+            if affordable:
+                rank, line, price = max(affordable)
+                lines.append(line)
+                gold -= price
+        if lines:
+            self.shop(0, 7, 14, lines)
+
+    def mend(self, healer):
+        """Before a hard stretch: back to full health."""
+        values = self.settle()
+        if st(values, "HP") < st(values, "MAXHP") or st(values, "MP") < st(values, "MAXMP"):
+            healer()
+
+    def mend_with_items(self, area, x, y):
+        """Far from any healer: steps onto a free tile and uses items until nearly whole."""
+        values = self.go(area, x, y)
+        while st(values, "HP") * 4 < 3 * st(values, "MAXHP") and self.heal_with_items(values):
             values = self.settle()
-            if st(values, "LEVEL") >= level:
-                return values
-            if st(values, "HP") * 100 < 50 * st(values, "MAXHP"):
-                if prefer_healer or not self.heal_with_items(values):
-                    healer()
-                continue
-            self.go(area, *spot_a)
-            # Twelve steps at once: a battle on the way swallows the rest.
-            self.press(*([direction, back] * 6))
 
     def heal_at_ysolde(self):
         self.talk(0, 33, 20, "Up")
@@ -275,25 +294,17 @@ def main():
     player = Player()
     player.settle()
     player.talk(0, 7, 6, "Up")                           # Elder Maud: the quest
-    moor = ((5, 19), (6, 19))                           # heather beside the path
-    player.grind(2, *moor, 2, player.heal_at_ysolde)
-    player.shop(0, 7, 14, [0])                          # Garth: Short Sword
-    player.grind(2, *moor, 3, player.heal_at_ysolde)
-    player.shop(0, 7, 14, [2])                          # Garth: Leather Coat
-    player.talk(2, 29, 6, "Up")                         # Old Wren: the Warden's Sigil
+    player.outfit()                                     # Garth: what the purse allows
     player.talk(2, 54, 14, "Left")                      # the chest on the bog island
-    player.grind(2, *moor, 4, player.heal_at_ysolde)
-    player.shop(0, 7, 14, [1])                          # Garth: Iron Sword
-    player.shop(0, 25, 14, [1, 1])                      # Bess: two Tonics
-    player.heal_at_ysolde()
+    player.talk(2, 29, 6, "Up")                         # Old Wren: the Warden's Sigil
+    player.outfit()
+    player.mend(player.heal_at_ysolde)
     player.talk(2, 51, 6, "Up")                         # open the barrow door
     player.talk(3, 10, 5, "Right")                      # Sir Cedric's shade heals
-    player.grind(3, (12, 5), (13, 5), 7, player.heal_at_cedric, prefer_healer=True)
     player.talk(3, 30, 2, "Up")                         # the chest of the upper hall
     player.heal_at_cedric()
-    player.shop(0, 7, 14, [3])                          # Garth: Mail Shirt
-    player.heal_at_ysolde()
     player.talk(4, 12, 2, "Up")                         # the Rune Blade
+    player.mend_with_items(4, 12, 3)
     player.talk(4, 35, 5, "Right")                      # the Barrow King
     code, values = player.state()
     while code != 0:
