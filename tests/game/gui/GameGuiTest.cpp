@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 
@@ -346,6 +348,44 @@ TEST_F(GameGuiTest, ARunTimeErrorIsLoggedWithItsPlaceAndEscapeStillWorks)
     EXPECT_EQ(BarColumns(game.Capture()), 0);
     game.Press("Escape");
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return TitleShown(aPicture) && CursorOn(aPicture, 0, 5); }));
+}
+
+// The game's own program, played in the window as a player would: the opening, Elder
+// Maud's conversation, the warden's menu and a save into slot 1. The village has no
+// foes, so the keys lead to the same place whatever the game's random numbers are; the
+// save file shows that every key arrived: the warden stands where the walk took him
+// and carries Maud's quest.
+TEST_F(GameGuiTest, TheGameItselfPlaysItsOpeningAndSavesFromTheWardensMenu)
+{
+    CGameRun game;
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 0, 4); }));
+    game.Press("Return"); // New Game
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return !TitleShown(aPicture); }));
+    const std::vector<std::string> keys = {
+        "Return", "Return", "Return", "Return",        // the opening's four pages
+        "Left", "Up",                                  // face Elder Maud
+        "Return", "Return", "Return", "Return", "Return", // her conversation
+        "Right", "Right", "Right", "Return",           // walk, then open the menu
+        "Down", "Down", "Return", "Down", "Return",    // Save, slot 1
+        "Return", "Delete"};                           // the confirmation; close the menu
+    for (const std::string& key : keys)
+    {
+        game.Press(key);
+    }
+    const std::filesystem::path save = game.LocalDirectory() / "save1.sav";
+    ASSERT_TRUE(game.WaitFor([&](const Picture&) { return std::filesystem::exists(save); })) << game.Log();
+    std::ifstream file(save, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 71U);
+    EXPECT_EQ(bytes.substr(0, 4), "BRMS");
+    // The state words follow the marker and the version, low byte first.
+    const auto word = [&](std::size_t aSlot) {
+        return static_cast<std::uint8_t>(bytes[5 + 2 * aSlot]) | static_cast<std::uint8_t>(bytes[6 + 2 * aSlot]) << 8;
+    };
+    EXPECT_EQ(word(0), 0) << "the village";
+    EXPECT_EQ(word(1), 10) << "three steps east of where Maud was met";
+    EXPECT_EQ(word(2), 6);
+    EXPECT_EQ(word(18), 1) << "Maud's quest taken";
 }
 
 TEST_F(GameGuiTest, AProgramThatDoesNotParseIsLoggedAndTheMenuWorksWithoutAGame)
