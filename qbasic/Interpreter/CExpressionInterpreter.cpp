@@ -106,7 +106,10 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
         {
             return Nested(aCore, *variable.Subscripts()[stack.mValues.size()], aNested);
         }
-        result = CExpressionSteps::Variable(aCore, variable, stack.mValues);
+        if (!CExpressionSteps::Variable(aCore, variable, stack.mValues, result))
+        {
+            return false;
+        }
         stack.mValues.clear();
         break;
     }

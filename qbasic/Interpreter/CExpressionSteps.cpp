@@ -15,15 +15,16 @@ namespace QBasic::Interpreter
 using Program::CValue;
 using Program::EPrimitiveType;
 
-CValue CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
-                                  std::span<const CValue> aSubscripts)
+bool CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
+                                std::span<const CValue> aSubscripts, CValue& aResult)
 {
     if (aUnit.IsArrayReference())
     {
-        return CValue::ArrayReference(aCore.TakeArrayReference(aUnit.Name(), aUnit.Type()));
+        aResult = CValue::ArrayReference(aCore.TakeArrayReference(aUnit.Name(), aUnit.Type()));
+        return true;
     }
     // The parser allows at most CReference::MaxSubscripts dimensions.
-    std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts{};
+    std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts;
     for (std::size_t index = 0; index < aSubscripts.size(); ++index)
     {
         subscripts[index] = aSubscripts[index].IntegralValue();
@@ -31,11 +32,17 @@ CValue CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableU
     const std::span<const std::int32_t> given(subscripts.data(), aSubscripts.size());
     if (aUnit.IsReference())
     {
-        return CValue::Reference(aCore.TakeReference(aUnit.Name(), given, aUnit.RecordOffset(), aUnit.TargetType()));
+        aResult = CValue::Reference(aCore.TakeReference(aUnit.Name(), given, aUnit.RecordOffset(), aUnit.TargetType()));
+        return true;
     }
     // A value is read straight from its slot: no reference is built for it.
     const CValue* slot = aCore.FindValue(aUnit.Name(), given, aUnit.RecordOffset());
-    return slot == nullptr ? CValue() : *slot;
+    if (slot == nullptr)
+    {
+        return false;
+    }
+    aResult = *slot;
+    return true;
 }
 
 CValue CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,

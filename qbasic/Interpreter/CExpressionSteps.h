@@ -16,15 +16,16 @@ class CInterpreter;
 // The actions on single units that both ways of evaluating an expression share: the straight
 // path for expressions that cannot suspend and the resumable one. Sharing them is what makes
 // the two give the same results and the same errors. Every action returns the null value
-// after reporting an error. They work on the core itself rather than on IInterpreterState:
+// (or false) after reporting an error. They work on the core itself rather than on IInterpreterState:
 // reading a variable is the hottest path of the interpreter and needs no virtual calls.
 class CExpressionSteps
 {
 public:
-    // A variable unit with its subscript values: the variable's value, or the Reference or
-    // ArrayReference that designates it.
-    static Program::CValue Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
-                                    std::span<const Program::CValue> aSubscripts);
+    // A variable unit with its subscript values: stores the variable's value, or the Reference
+    // or ArrayReference that designates it, in aResult; false after an error. aResult may be
+    // one of aSubscripts: they are read before it is written.
+    static bool Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
+                         std::span<const Program::CValue> aSubscripts, Program::CValue& aResult);
 
     static Program::CValue Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
                                   const Program::CValue& aLeft, const Program::CValue& aRight);

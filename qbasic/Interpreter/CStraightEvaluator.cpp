@@ -19,20 +19,6 @@ using Program::CValue;
 
 bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression, CValue& aResult)
 {
-    // A plain variable, the commonest expression (every scalar assignment target is one),
-    // needs no operand stack.
-    const auto& units = aExpression.Units();
-    if (units.size() == 1 && units.front()->UnitType() == Program::EUnitType::Variable &&
-        static_cast<const Program::CVariableUnit&>(*units.front()).Subscripts().empty())
-    {
-        CValue value = CExpressionSteps::Variable(aCore, static_cast<const Program::CVariableUnit&>(*units.front()), {});
-        if (value.IsNull() || !CExpressionSteps::Finish(aCore, aExpression, value))
-        {
-            return false;
-        }
-        aResult = std::move(value);
-        return true;
-    }
     mTop = 0;
     if (!Push(aCore, aExpression))
     {
@@ -42,19 +28,20 @@ bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpressio
     return true;
 }
 
-CValue& CStraightEvaluator::PushSlot()
-{
-    if (mTop == mOperands.size())
-    {
-        mOperands.emplace_back();
-    }
-    return mOperands[mTop++];
-}
-
 bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& aExpression)
 {
     // Each case casts the unit to the kind the switch has just read from it.
     const auto& units = aExpression.Units();
+    // A plain variable, the commonest expression (every scalar assignment target, most
+    // subscripts), needs no walk over the units.
+    if (units.size() == 1 && units.front()->UnitType() == Program::EUnitType::Variable &&
+        static_cast<const Program::CVariableUnit&>(*units.front()).Subscripts().empty())
+    {
+        CValue& slot = PushSlot();
+        return CExpressionSteps::Variable(aCore, static_cast<const Program::CVariableUnit&>(*units.front()), {},
+                                          slot) &&
+               CExpressionSteps::Finish(aCore, aExpression, slot);
+    }
     // Prefix order evaluated from the last unit: an operator finds its left operand on top.
     for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
     {
@@ -74,14 +61,14 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
                     return false;
                 }
             }
-            CValue result = CExpressionSteps::Variable(
-                aCore, variable, std::span<const CValue>(mOperands.data() + first, mTop - first));
-            if (result.IsNull())
+            // The value takes the place of the first subscript (a slot that exists, so taking
+            // it moves nothing under the span), or the next free slot when there is none.
+            const std::span<const CValue> subscripts(mOperands.data() + first, mTop - first);
+            mTop = first;
+            if (!CExpressionSteps::Variable(aCore, variable, subscripts, PushSlot()))
             {
                 return false;
             }
-            mTop = first;
-            PushSlot() = std::move(result);
             break;
         }
         case Program::EUnitType::BinaryOperator:

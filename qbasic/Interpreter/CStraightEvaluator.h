@@ -26,7 +26,14 @@ private:
     // Evaluates aExpression (a nested one too) and pushes its finished value.
     bool Push(CInterpreter& aCore, const Program::CExpression& aExpression);
     // Takes the next operand slot, growing the stack when it is full.
-    Program::CValue& PushSlot();
+    Program::CValue& PushSlot()
+    {
+        if (mTop == mOperands.size()) [[unlikely]]
+        {
+            mOperands.emplace_back();
+        }
+        return mOperands[mTop++];
+    }
 
     // The operand slots; those from mTop on are free. Popping only lowers mTop and a slot is
     // overwritten when it is taken again, so the values are never destroyed one by one.
