@@ -276,7 +276,7 @@ SUB SetupTables
     foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 14: foeGold(3) = 12
     foeName$(4) = "Barrow Wight": foeHp(4) = 36: foeAtk(4) = 16: foeDef(4) = 6: foeExp(4) = 20: foeGold(4) = 15: foeUndead(4) = 1
     foeName$(5) = "Bone Knight": foeHp(5) = 46: foeAtk(5) = 19: foeDef(5) = 8: foeExp(5) = 28: foeGold(5) = 20: foeUndead(5) = 1
-    foeName$(6) = "The Barrow King": foeHp(6) = 130: foeAtk(6) = 21: foeDef(6) = 9: foeUndead(6) = 1
+    foeName$(6) = "The Barrow King": foeHp(6) = 130: foeAtk(6) = 22: foeDef(6) = 9: foeUndead(6) = 1
 END SUB
 
 SUB LoadArea (a)
@@ -1258,7 +1258,7 @@ FUNCTION FoeTurn (f)
     armour = st(SDEF) + armourPow(st(SARMOUR))
     IF f = KINGFOE AND gChill = 1 THEN
         gChill = 0
-        dmg = 44 + Roll(6) - armour \ 2
+        dmg = 60 + Roll(6) - armour \ 2
         IF gGuard THEN dmg = dmg \ 4
         st(SHP) = st(SHP) - dmg
         IF st(SHP) < 0 THEN st(SHP) = 0
