@@ -117,8 +117,12 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
     {
         CValue left = std::move(stack.mOperands.back());
         stack.mOperands.pop_back();
-        result = CExpressionSteps::Binary(aCore, unit.AsBinaryOperator(), left, stack.mOperands.back());
+        const bool done = CExpressionSteps::Binary(aCore, unit.AsBinaryOperator(), left, stack.mOperands.back(), result);
         stack.mOperands.pop_back();
+        if (!done)
+        {
+            return false;
+        }
         break;
     }
     case Program::EUnitType::UnaryOperator:

@@ -45,19 +45,23 @@ bool CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableUni
     return true;
 }
 
-CValue CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
-                                const CValue& aLeft, const CValue& aRight)
+bool CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit, const CValue& aLeft,
+                              const CValue& aRight, CValue& aResult)
 {
     // The quick path first, here as well as inside BinaryOperator: it spares the common case
     // the call and the optional result.
-    CValue quick;
-    if (CQuickOperators::Apply(aUnit.Operator(), aUnit.ResultType(), aLeft, aRight, quick))
+    if (CQuickOperators::Apply(aUnit.Operator(), aUnit.ResultType(), aLeft, aRight, aResult))
     {
-        return quick;
+        return true;
     }
     std::optional<CValue> result =
         aCore.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType());
-    return result ? std::move(*result) : CValue();
+    if (!result)
+    {
+        return false;
+    }
+    aResult = std::move(*result);
+    return true;
 }
 
 CValue CExpressionSteps::Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,

@@ -27,8 +27,10 @@ public:
     static bool Variable(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
                          std::span<const Program::CValue> aSubscripts, Program::CValue& aResult);
 
-    static Program::CValue Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
-                                  const Program::CValue& aLeft, const Program::CValue& aRight);
+    // Stores the result in aResult, which may be one of the operands: they are read before it
+    // is written.
+    static bool Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit, const Program::CValue& aLeft,
+                       const Program::CValue& aRight, Program::CValue& aResult);
 
     static Program::CValue Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,
                                  const Program::CValue& aOperand);

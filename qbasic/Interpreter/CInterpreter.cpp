@@ -518,6 +518,7 @@ bool CInterpreter::IsFunctionResult(const Program::CName& aName) const
 {
     return aName.IsFunctionResult() && CurrentFrame().IsFunction();
 }
+
 CVariableCollection* CInterpreter::Collection(const Program::CName& aName, std::int32_t aStackFrame) const
 {
     CVariableCollection* collection = nullptr;

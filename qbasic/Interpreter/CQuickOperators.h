@@ -22,7 +22,8 @@ public:
     using EPrimitiveType = Program::EPrimitiveType;
 
     // True with aResult set when the quick path applies; false, with aResult untouched,
-    // when the general path must decide.
+    // when the general path must decide. aResult may be one of the operands: they are read
+    // before it is written.
     static bool Apply(EBinaryOperator aOperator, EPrimitiveType aResultType, const CValue& aLeft,
                       const CValue& aRight, CValue& aResult)
     {

@@ -75,13 +75,11 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         {
             // The left operand is on top; the result takes the right operand's place.
             CValue& right = mOperands[mTop - 2];
-            CValue result = CExpressionSteps::Binary(aCore, static_cast<const Program::CBinaryOperatorUnit&>(**unit),
-                                                     mOperands[mTop - 1], right);
-            if (result.IsNull())
+            if (!CExpressionSteps::Binary(aCore, static_cast<const Program::CBinaryOperatorUnit&>(**unit),
+                                          mOperands[mTop - 1], right, right))
             {
                 return false;
             }
-            right = std::move(result);
             --mTop;
             break;
         }
