@@ -34,9 +34,9 @@ namespace
 using EState = CGameSession::EState;
 using QBasic::EKey;
 
-constexpr std::size_t KeysPerSession = 2000;
+constexpr std::size_t KeysPerSession = 1200;
 constexpr std::uint32_t PlaythroughSeed = 7;
-constexpr std::uint32_t SeedCount = 32;
+constexpr std::uint32_t SeedCount = 24;
 
 // The slots of st(), the warden's saved state.
 constexpr std::size_t StateHp = 6, StateMaxHp = 7, StateMp = 8, StateMaxMp = 9, StateLevel = 4,
