@@ -70,7 +70,8 @@ bool CExpressionInterpreter::Execute(CInterpreter& aCore)
     }
 }
 
-bool CExpressionInterpreter::Nested(CInterpreter& aCore, const Program::CExpression& aExpression, bool& aNested)
+bool CExpressionInterpreter::Nested(CInterpreter& aCore, const Program::CExpression& aExpression,
+                                    bool& aNested)
 {
     if (aCore.CanSuspend(aExpression))
     {
@@ -117,7 +118,8 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
     {
         CValue left = std::move(stack.mOperands.back());
         stack.mOperands.pop_back();
-        const bool done = CExpressionSteps::Binary(aCore, unit.AsBinaryOperator(), left, stack.mOperands.back(), result);
+        const bool done =
+            CExpressionSteps::Binary(aCore, unit.AsBinaryOperator(), left, stack.mOperands.back(), result);
         stack.mOperands.pop_back();
         if (!done)
         {

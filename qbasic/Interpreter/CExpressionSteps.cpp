@@ -32,7 +32,8 @@ bool CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableUni
     const std::span<const std::int32_t> given(subscripts.data(), aSubscripts.size());
     if (aUnit.IsReference())
     {
-        aResult = CValue::Reference(aCore.TakeReference(aUnit.Name(), given, aUnit.RecordOffset(), aUnit.TargetType()));
+        aResult = CValue::Reference(
+            aCore.TakeReference(aUnit.Name(), given, aUnit.RecordOffset(), aUnit.TargetType()));
         return true;
     }
     // A value is read straight from its slot: no reference is built for it.
@@ -45,8 +46,8 @@ bool CExpressionSteps::Variable(CInterpreter& aCore, const Program::CVariableUni
     return true;
 }
 
-bool CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit, const CValue& aLeft,
-                              const CValue& aRight, CValue& aResult)
+bool CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
+                              const CValue& aLeft, const CValue& aRight, CValue& aResult)
 {
     // The quick path first, here as well as inside BinaryOperator: it spares the common case
     // the call and the optional result.

@@ -29,8 +29,8 @@ public:
 
     // Stores the result in aResult, which may be one of the operands: they are read before it
     // is written.
-    static bool Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit, const Program::CValue& aLeft,
-                       const Program::CValue& aRight, Program::CValue& aResult);
+    static bool Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
+                       const Program::CValue& aLeft, const Program::CValue& aRight, Program::CValue& aResult);
 
     static Program::CValue Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,
                                  const Program::CValue& aOperand);

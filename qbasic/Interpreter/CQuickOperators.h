@@ -46,7 +46,8 @@ public:
     }
 
 private:
-    template <class TNumber> static TNumber Calculate(EBinaryOperator aOperator, TNumber aLeft, TNumber aRight)
+    template <class TNumber>
+    static TNumber Calculate(EBinaryOperator aOperator, TNumber aLeft, TNumber aRight)
     {
         switch (aOperator)
         {
@@ -81,7 +82,8 @@ private:
     // A number as a SINGLE: an INTEGER or a LONG converts as CEvaluator converts it.
     static float SingleOf(const CValue& aValue, EPrimitiveType aType)
     {
-        return aType == EPrimitiveType::Single ? aValue.SingleValue() : static_cast<float>(aValue.IntegralValue());
+        return aType == EPrimitiveType::Single ? aValue.SingleValue()
+                                               : static_cast<float>(aValue.IntegralValue());
     }
 
     static bool Arithmetic(EBinaryOperator aOperator, EPrimitiveType aResultType, const CValue& aLeft,
@@ -95,20 +97,22 @@ private:
             {
                 return false;
             }
-            aResult = CValue::Single(Calculate(aOperator, SingleOf(aLeft, leftType), SingleOf(aRight, rightType)));
+            aResult =
+                CValue::Single(Calculate(aOperator, SingleOf(aLeft, leftType), SingleOf(aRight, rightType)));
             return true;
         }
         // An INTEGER widens to a LONG exactly; every other conversion to an integral type
         // can fail and belongs to the general path.
         const auto exact = [aResultType](EPrimitiveType aType)
         { return aType == aResultType || aType == EPrimitiveType::Integer; };
-        if ((aResultType != EPrimitiveType::Integer && aResultType != EPrimitiveType::Long) || !exact(leftType) ||
-            !exact(rightType))
+        if ((aResultType != EPrimitiveType::Integer && aResultType != EPrimitiveType::Long) ||
+            !exact(leftType) || !exact(rightType))
         {
             return false;
         }
         // Exact in 64 bits for 32-bit operands.
-        const std::int64_t result = Calculate<std::int64_t>(aOperator, aLeft.IntegralValue(), aRight.IntegralValue());
+        const std::int64_t result =
+            Calculate<std::int64_t>(aOperator, aLeft.IntegralValue(), aRight.IntegralValue());
         if (aResultType == EPrimitiveType::Integer)
         {
             if (result < -32768 || result > 32767)

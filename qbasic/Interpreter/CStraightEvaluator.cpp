@@ -17,7 +17,8 @@ namespace QBasic::Interpreter
 
 using Program::CValue;
 
-bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression, CValue& aResult)
+bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression,
+                                  CValue& aResult)
 {
     mTop = 0;
     if (!Push(aCore, aExpression))
@@ -38,8 +39,8 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         static_cast<const Program::CVariableUnit&>(*units.front()).Subscripts().empty())
     {
         CValue& slot = PushSlot();
-        return CExpressionSteps::Variable(aCore, static_cast<const Program::CVariableUnit&>(*units.front()), {},
-                                          slot) &&
+        return CExpressionSteps::Variable(aCore, static_cast<const Program::CVariableUnit&>(*units.front()),
+                                          {}, slot) &&
                CExpressionSteps::Finish(aCore, aExpression, slot);
     }
     // Prefix order evaluated from the last unit: an operator finds its left operand on top.
@@ -86,8 +87,8 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         case Program::EUnitType::UnaryOperator:
         {
             CValue& operand = mOperands[mTop - 1];
-            CValue result =
-                CExpressionSteps::Unary(aCore, static_cast<const Program::CUnaryOperatorUnit&>(**unit), operand);
+            CValue result = CExpressionSteps::Unary(
+                aCore, static_cast<const Program::CUnaryOperatorUnit&>(**unit), operand);
             if (result.IsNull())
             {
                 return false;
@@ -108,7 +109,8 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
             }
             CValue result;
             if (!aCore.GetEvaluator().BuiltinFunction(
-                    function.Function(), std::span<const CValue>(mOperands.data() + first, mTop - first), result) ||
+                    function.Function(), std::span<const CValue>(mOperands.data() + first, mTop - first),
+                    result) ||
                 result.IsNull())
             {
                 return false;
