@@ -111,6 +111,8 @@ private:
     // The type named by the current token (INTEGER, LONG, STRING or a user type); the
     // token stays current so that the caller can check the declaration against it.
     bool ReadTypeName(Program::CTypePtr& aType);
+    // Reads AS and the type name after a declared name; the type's token stays current.
+    bool ReadAsClause(const Program::CIdentifier& aName, Program::CTypePtr& aType);
     static std::optional<Program::EPrimitiveType> GetIdentifierType(const Program::CIdentifier& aIdentifier,
                                                                     bool aDefault);
 

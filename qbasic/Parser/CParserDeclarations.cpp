@@ -19,6 +19,17 @@ using Program::EPrimitiveType;
 using Program::ESuffix;
 using Program::EType;
 
+bool CParser::ReadAsClause(const CIdentifier& aName, CTypePtr& aType)
+{
+    // A name that carries a type suffix already has its type.
+    if (aName.Suffix() != ESuffix::None)
+    {
+        return ParseError(EParseError::InvalidDeclaration);
+    }
+    Consume();
+    return ReadTypeName(aType);
+}
+
 bool CParser::ReadDeclareStatement()
 {
     Consume();
@@ -94,12 +105,7 @@ bool CParser::ReadParameter(std::vector<CArgument>& aParameters)
     CTypePtr type;
     if (IsKeyword("AS"))
     {
-        if (name.Suffix() != ESuffix::None)
-        {
-            return ParseError(EParseError::InvalidDeclaration);
-        }
-        Consume();
-        if (!ReadTypeName(type))
+        if (!ReadAsClause(name, type))
         {
             return false;
         }
@@ -388,12 +394,7 @@ bool CParser::ReadDimDeclaration(bool aShared)
     CTypePtr type;
     if (IsKeyword("AS"))
     {
-        if (name.Suffix() != ESuffix::None)
-        {
-            return ParseError(EParseError::InvalidDeclaration);
-        }
-        Consume();
-        if (!ReadTypeName(type))
+        if (!ReadAsClause(name, type))
         {
             return false;
         }
