@@ -3,6 +3,7 @@
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
 #include "qbasic/Program/CProcedureInfo.h"
+#include "qbasic/Program/Expressions/CVariableUnit.h"
 #include "qbasic/Program/Instructions/IInstruction.h"
 #include "util/Contracts.h"
 
@@ -269,6 +270,35 @@ bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBl
     return ExecuteExpression(frame, aBlocking);
 }
 
+bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue)
+{
+    const Program::CVariableUnit& target = aTarget.Units().front()->AsVariable();
+    const auto& subscriptExpressions = target.Subscripts();
+    // The parser allows at most CReference::MaxSubscripts dimensions.
+    std::array<std::int32_t, CReference::MaxSubscripts> subscripts;
+    for (std::size_t index = 0; index < subscriptExpressions.size(); ++index)
+    {
+        if (!EvaluateStraight(*subscriptExpressions[index], mExpressionResult))
+        {
+            return false;
+        }
+        subscripts[index] = mExpressionResult.IntegralValue();
+    }
+    if (!EvaluateStraight(aValue, mExpressionResult))
+    {
+        return false;
+    }
+    CValue* slot = FindTarget(target.Name(), std::span(subscripts.data(), subscriptExpressions.size()),
+                              target.RecordOffset());
+    if (slot == nullptr)
+    {
+        return false;
+    }
+    Util::Require(slot->IsNull() || slot->Type() == mExpressionResult.Type(), "a value of the slot's type");
+    *slot = std::move(mExpressionResult);
+    return true;
+}
+
 void CInterpreter::CallProcedure(const Program::CIdentifier& aName, std::span<const CValue> aArguments)
 {
     // Call sites keep their identifiers for the program's lifetime, so each is looked up once.
@@ -338,12 +368,6 @@ CValue CInterpreter::ReadTarget(const CReference& aReference)
         return CValue();
     }
     return *slot;
-}
-
-CValue CInterpreter::ReadVariable(const CReference& aReference)
-{
-    const CValue* slot = FindSlot(aReference);
-    return slot == nullptr ? CValue() : *slot;
 }
 
 bool CInterpreter::WriteVariable(const CReference& aTarget, const CValue& aValue)
@@ -460,8 +484,8 @@ std::int32_t CInterpreter::ValueSize(const CReference& aTarget)
     const Program::CType& type = aTarget.Type();
     if (type.Type() == Program::EType::Primitive && type.PrimitiveType() == EPrimitiveType::String)
     {
-        const CValue value = ReadVariable(aTarget);
-        return value.IsNull() ? -1 : static_cast<std::int32_t>(value.StringValue().size());
+        const CValue* value = FindSlot(aTarget);
+        return value == nullptr ? -1 : static_cast<std::int32_t>(value->StringValue().size());
     }
     if (!type.HasByteSize())
     {
@@ -574,6 +598,16 @@ CValue* CInterpreter::FindValue(const Program::CName& aName, std::span<const std
         SetError("Subscript out of range.");
     }
     return slot;
+}
+
+CValue* CInterpreter::FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                 std::int32_t aRecordOffset)
+{
+    if (IsFunctionResult(aName))
+    {
+        return &mStack[mStack.size() - 2]->mReturnValue;
+    }
+    return FindValue(aName, aSubscripts, aRecordOffset);
 }
 
 CValue* CInterpreter::FindSlot(const CReference& aReference)

@@ -79,6 +79,10 @@ public:
     // range.". The expression paths read variables through it without building a reference.
     Program::CValue* FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                std::int32_t aRecordOffset);
+    // The slot an assignment to aName writes: FindValue's, or the caller's result slot for
+    // the running FUNCTION's own name.
+    Program::CValue* FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                std::int32_t aRecordOffset);
     // Whether evaluating the expression may stop half-way (see CExpressionSteps::CanSuspend),
     // decided once per expression.
     bool CanSuspend(const Program::CExpression& aExpression);
@@ -96,6 +100,11 @@ public:
     void NextInstruction(std::int32_t aNextInstruction) override { mNextInstruction = aNextInstruction; }
     bool Expression(const Program::CExpression& aExpression, bool& aBlocking) override;
     const Program::CValue& GetExpressionResult() const override { return mExpressionResult; }
+    bool CanAssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override
+    {
+        return !CanSuspend(aTarget) && !CanSuspend(aValue);
+    }
+    bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
     void CallProcedure(const Program::CIdentifier& aName,
                        std::span<const Program::CValue> aArguments) override;
     Program::CValue GetFunctionResult() override;
@@ -105,7 +114,7 @@ public:
     Program::CReference TakeReference(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                       std::int32_t aRecordOffset, const Program::CType& aType) override;
     Program::CValue ReadTarget(const Program::CReference& aReference) override;
-    Program::CValue ReadVariable(const Program::CReference& aReference) override;
+    Program::CValue* VariableSlot(const Program::CReference& aReference) override { return FindSlot(aReference); }
     bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue) override;
     bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions) override;
     void SetStack(std::int32_t aOffset, Program::CValue aValue) override;

@@ -52,6 +52,13 @@ public:
     virtual bool Expression(const Program::CExpression& aExpression, bool& aBlocking) = 0;
     // The value of the expression that completed last.
     virtual const Program::CValue& GetExpressionResult() const = 0;
+    // Whether an assignment of aValue to aTarget (a variable unit taken as a reference) can
+    // run in one go: neither the target's subscripts nor the value can suspend.
+    virtual bool CanAssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) = 0;
+    // Runs such an assignment as the resumable path would, in the same order and with the
+    // same errors (the target's subscripts, the value, then the slot), without building a
+    // reference. False after an error.
+    virtual bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) = 0;
     // Requests a call of the SUB or FUNCTION aName with one value per parameter (a
     // Reference or ArrayReference for a by-reference argument); the core starts
     // it after the caller returns. The values are copied.
@@ -73,10 +80,11 @@ public:
     // The value stored in the designated slot, without following a stored
     // reference; null for the running FUNCTION's own name, or after an error.
     virtual Program::CValue ReadTarget(const Program::CReference& aReference) = 0;
-    // The value of the designated variable, following one stored Reference or
-    // ArrayReference (a by-reference parameter); null after an error.
-    virtual Program::CValue ReadVariable(const Program::CReference& aReference) = 0;
-    // Stores aValue, following a stored reference like ReadVariable; writing the
+    // The slot that holds the designated variable's value, following one stored Reference
+    // or ArrayReference (a by-reference parameter); null after an error. Valid until frames
+    // are pushed or popped or an array is resized: a loop steps its variable in place.
+    virtual Program::CValue* VariableSlot(const Program::CReference& aReference) = 0;
+    // Stores aValue, following a stored reference like VariableSlot; writing the
     // running FUNCTION's own name sets its result. False after an error.
     virtual bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue) = 0;
     // REDIM: new element counts per dimension. False after an error.

@@ -9,6 +9,11 @@ bool CAssignmentInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     switch (aState.GetInstructionStage())
     {
     case 0:
+        if (!instruction.BinaryCopy() &&
+            aState.CanAssignStraight(instruction.TargetExpression(), instruction.Expression()))
+        {
+            return aState.AssignStraight(instruction.TargetExpression(), instruction.Expression());
+        }
         if (!aState.Expression(instruction.TargetExpression(), aBlocking))
         {
             return false;

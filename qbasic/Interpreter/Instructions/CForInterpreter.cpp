@@ -19,12 +19,12 @@ bool CForInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     (void)aBlocking;
     const auto& instruction = Instruction(aState);
     const std::int32_t offset = instruction.GetStackOffset();
-    const Program::CValue variable = aState.ReadVariable(aState.GetStack(offset).Reference());
-    if (variable.IsNull())
+    const Program::CValue* variable = aState.VariableSlot(aState.GetStack(offset).Reference());
+    if (variable == nullptr)
     {
         return false;
     }
-    const double value = Number(variable);
+    const double value = Number(*variable);
     const double end = Number(aState.GetStack(offset + 1));
     const double step = Number(aState.GetStack(offset + 2));
     if ((step > 0 && value > end) || (step < 0 && value < end))

@@ -11,17 +11,19 @@ bool CForNextInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     const auto& instruction = Instruction(aState);
     const std::int32_t offset = instruction.GetStackOffset();
     const Program::CReference& target = aState.GetStack(offset).Reference();
-    const Program::CValue variable = aState.ReadVariable(target);
-    if (variable.IsNull())
+    // The loop variable is stepped in its slot: found once, read and written there.
+    Program::CValue* variable = aState.VariableSlot(target);
+    if (variable == nullptr)
     {
         return false;
     }
-    const std::optional<Program::CValue> next = aState.GetEvaluator().BinaryOperator(
-        variable, aState.GetStack(offset + 2), Program::EBinaryOperator::Add, target.Type().PrimitiveType());
-    if (!next || !aState.WriteVariable(target, *next))
+    std::optional<Program::CValue> next = aState.GetEvaluator().BinaryOperator(
+        *variable, aState.GetStack(offset + 2), Program::EBinaryOperator::Add, target.Type().PrimitiveType());
+    if (!next)
     {
         return false;
     }
+    *variable = std::move(*next);
     aState.NextInstruction(instruction.GetStartInstruction());
     return true;
 }

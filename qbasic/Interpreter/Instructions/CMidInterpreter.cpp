@@ -31,12 +31,12 @@ bool CMidInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     case 3:
     {
         const CByteString& replacement = aState.GetExpressionResult().StringValue();
-        const Program::CValue target = aState.ReadVariable(*mTarget);
-        if (target.IsNull())
+        const Program::CValue* target = aState.VariableSlot(*mTarget);
+        if (target == nullptr)
         {
             return false;
         }
-        CByteString text = target.StringValue();
+        CByteString text = target->StringValue();
         if (mStart < 0 || static_cast<std::size_t>(mStart) + replacement.size() > text.size())
         {
             aState.SetError("Invalid substring range.");

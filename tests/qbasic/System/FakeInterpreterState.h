@@ -35,6 +35,14 @@ public:
     void NextInstruction(std::int32_t) override { throw Unexpected(); }
     bool Expression(const Program::CExpression&, bool&) override { throw Unexpected(); }
     const Program::CValue& GetExpressionResult() const override { throw Unexpected(); }
+    bool CanAssignStraight(const Program::CExpression&, const Program::CExpression&) override
+    {
+        throw Unexpected();
+    }
+    bool AssignStraight(const Program::CExpression&, const Program::CExpression&) override
+    {
+        throw Unexpected();
+    }
     void CallProcedure(const Program::CIdentifier&, std::span<const Program::CValue>) override
     {
         throw Unexpected();
@@ -54,7 +62,7 @@ public:
         throw Unexpected();
     }
     Program::CValue ReadTarget(const Program::CReference&) override { throw Unexpected(); }
-    Program::CValue ReadVariable(const Program::CReference&) override { throw Unexpected(); }
+    Program::CValue* VariableSlot(const Program::CReference&) override { throw Unexpected(); }
     bool WriteVariable(const Program::CReference&, const Program::CValue&) override { throw Unexpected(); }
     bool ResizeArray(const Program::CName&, std::span<const std::int32_t>) override { throw Unexpected(); }
     void SetStack(std::int32_t, Program::CValue) override { throw Unexpected(); }
