@@ -49,7 +49,7 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
       mGraphics(aGraphicsExternal, *this), mInputExternal(aInputExternal), mLog(aLog),
       mCommandLine(CCP437Encoder().Encode(aCommandLine)), mSharedVariables(mProgram->SharedVariables())
 {
-    mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure()));
+    mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr));
 }
 
 CInterpreter::~CInterpreter() = default;
@@ -127,7 +127,7 @@ bool CInterpreter::Step()
             frame.mInstructionIndex = mNextInstruction < 0 ? frame.mInstructionIndex + 1 : mNextInstruction;
             frame.mInstructionStage = 0;
             mNextInstruction = -1;
-            if (mCallProcedure != nullptr)
+            if (mCallFrame != nullptr)
             {
                 // A SUB starts once its CALL has completed, so the caller goes on after it.
                 StartCall();
@@ -160,7 +160,7 @@ bool CInterpreter::ExecuteExpression(CStackFrame& aFrame, bool& aBlocking)
         ++aFrame.mInstructionStage;
         return true;
     }
-    if (mCallProcedure != nullptr)
+    if (mCallFrame != nullptr)
     {
         aFrame.mReturnValue = CValue();
         StartCall();
@@ -172,31 +172,11 @@ bool CInterpreter::ExecuteExpression(CStackFrame& aFrame, bool& aBlocking)
 
 void CInterpreter::StartCall()
 {
-    const Program::CProcedure& procedure = *mCallProcedure;
-    mCallProcedure = nullptr;
+    std::unique_ptr<CStackFrame> frame = std::move(mCallFrame);
     if (mStack.size() >= MaxCallDepth)
     {
         SetError("Out of stack space.");
         return;
-    }
-    CFramePool& pool = mFramePools[&procedure];
-    std::unique_ptr<CStackFrame> frame;
-    if (pool.empty())
-    {
-        frame = std::make_unique<CStackFrame>(procedure);
-    }
-    else
-    {
-        frame = std::move(pool.back());
-        pool.pop_back();
-        frame->Restart();
-    }
-    // Parameter i has slot i.
-    for (std::size_t index = 0; index < mCallArguments.size(); ++index)
-    {
-        const bool bound =
-            frame->Variables().Variable(static_cast<std::int32_t>(index)).Set({}, 0, mCallArguments[index]);
-        Util::Require(bound, "an argument fits its parameter");
     }
     mStack.push_back(std::move(frame));
 }
@@ -205,13 +185,26 @@ void CInterpreter::ReturnFromCall()
 {
     std::unique_ptr<CStackFrame> frame = std::move(mStack.back());
     mStack.pop_back();
-    const Program::CProcedureInfo* info = frame->Procedure().Info();
     CStackFrame& caller = CurrentFrame();
-    if (info != nullptr && info->ReturnType() != nullptr && caller.mReturnValue.IsNull())
+    if (frame->IsFunction() && caller.mReturnValue.IsNull())
     {
-        caller.mReturnValue = DefaultValue(*info->ReturnType());
+        caller.mReturnValue = DefaultValue(*frame->Procedure().Info()->ReturnType());
     }
-    mFramePools[&frame->Procedure()].push_back(std::move(frame));
+    CFramePool& pool = *frame->Pool();
+    pool.Give(std::move(frame));
+}
+
+CFramePool& CInterpreter::CalledPool(const Program::CIdentifier& aName)
+{
+    // Call sites keep their identifiers for the program's lifetime, so each is looked up once.
+    const auto [known, added] = mCalledPools.try_emplace(&aName, nullptr);
+    if (added)
+    {
+        const Program::CProcedure* procedure = mProgram->FindProcedure(aName);
+        Util::Require(procedure != nullptr, "the called procedure exists");
+        known->second = &mFramePools.try_emplace(procedure, *procedure).first->second;
+    }
+    return *known->second;
 }
 
 bool CInterpreter::CanSuspend(const Program::CExpression& aExpression)
@@ -301,22 +294,17 @@ bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Pro
 
 void CInterpreter::CallProcedure(const Program::CIdentifier& aName, std::span<const CValue> aArguments)
 {
-    // Call sites keep their identifiers for the program's lifetime, so each is looked up once.
-    const auto [known, added] = mCalledProcedures.try_emplace(&aName, nullptr);
-    if (added)
-    {
-        known->second = mProgram->FindProcedure(aName);
-    }
-    mCallProcedure = known->second;
-    Util::Require(mCallProcedure != nullptr, "the called procedure exists");
-    mCallArguments.assign(aArguments.begin(), aArguments.end());
+    // Bound at once, straight from the caller's values: nothing waits in between.
+    mCallFrame = CalledPool(aName).Take();
+    mCallFrame->Bind(aArguments);
 }
 
 CValue CInterpreter::GetFunctionResult()
 {
-    const CValue& result = CurrentFrame().mReturnValue;
+    CValue& result = CurrentFrame().mReturnValue;
     Util::Require(!result.IsNull(), "a FUNCTION result");
-    return result;
+    // Fetched once per call, and the next call clears the slot before it starts.
+    return std::move(result);
 }
 
 void CInterpreter::ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const CValue> aArguments)

@@ -7,6 +7,7 @@
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
 #include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CStackFrame.h"
 #include "qbasic/Interpreter/CStraightEvaluator.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
@@ -133,18 +134,17 @@ public:
     const CByteString& CommandLine() override { return mCommandLine; }
 
 private:
-    // What a frame pool keeps per procedure.
-    using CFramePool = std::vector<std::unique_ptr<CStackFrame>>;
-
     CStackFrame& CurrentFrame() const { return *mStack.back(); }
     // Resumes or runs the current frame's suspended expression. True when it finished;
     // false when it stopped, with aBlocking set for a key wait.
     bool ExecuteExpression(CStackFrame& aFrame, bool& aBlocking);
-    // Pushes the frame of the requested call and binds its parameters.
+    // Pushes the frame of the requested call, whose parameters are bound already.
     void StartCall();
     // Pops a frame that ran past its last instruction, supplying a FUNCTION's default
-    // result when it assigned none.
+    // result when it assigned none, and gives the frame back to its pool.
     void ReturnFromCall();
+    // The frame pool of the procedure a call site names, found once per call site.
+    CFramePool& CalledPool(const Program::CIdentifier& aName);
     bool IsBreakpoint(std::int32_t aLine) const;
     void BreakpointHit(const Program::IInstruction& aInstruction);
     // A FUNCTION assigns its result by writing its own name.
@@ -174,7 +174,7 @@ private:
     CVariableCollection mSharedVariables;
     // The call stack; the last frame is the current one. Never empty.
     std::vector<std::unique_ptr<CStackFrame>> mStack;
-    // Frames of returned calls, kept per procedure for the next call.
+    // The frames of returned calls, kept per procedure for the next call.
     std::unordered_map<const Program::CProcedure*, CFramePool> mFramePools;
     // Jump requested by the running instruction; -1 = none.
     std::int32_t mNextInstruction = -1;
@@ -184,12 +184,11 @@ private:
     // Whether an expression can suspend, in a direct-mapped cache: deciding walks the
     // units, and an expression is evaluated far more often than it is met first.
     std::array<std::pair<const Program::CExpression*, bool>, 1024> mCanSuspend{};
-    // The procedure of each call site's identifier met so far: hashing the identifier's text
+    // The frame pool of each call site's identifier met so far: hashing the identifier's text
     // on every call would cost more than the rest of the call.
-    std::unordered_map<const Program::CIdentifier*, const Program::CProcedure*> mCalledProcedures;
-    // A call requested and not yet started; null = none.
-    const Program::CProcedure* mCallProcedure = nullptr;
-    std::vector<Program::CValue> mCallArguments;
+    std::unordered_map<const Program::CIdentifier*, CFramePool*> mCalledPools;
+    // The frame of a call requested and not yet started, its arguments bound; null = none.
+    std::unique_ptr<CStackFrame> mCallFrame;
     bool mWaitingForKey = false;
     std::optional<EKey> mKey;
     bool mError = false;

@@ -7,19 +7,23 @@
 #include "qbasic/Program/CValue.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace QBasic::Interpreter
 {
 
+class CFramePool;
+
 // One active procedure on the interpreter's call stack: where it is, the state of its
 // current instruction and of a suspended expression, its variables and scratch slots.
-// Frames are reused for later calls of the same procedure, so the interpreter objects and
-// buffers they hold are allocated once.
+// Frames are reused for later calls of the same procedure (see CFramePool), so the
+// interpreter objects and buffers they hold are allocated once.
 class CStackFrame
 {
 public:
-    explicit CStackFrame(const Program::CProcedure& aProcedure);
+    // aPool is the pool the frame returns to; null for the main code's frame.
+    CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPool);
 
     CStackFrame(const CStackFrame&) = delete;
     CStackFrame& operator=(const CStackFrame&) = delete;
@@ -29,10 +33,15 @@ public:
     bool IsFunction() const { return mFunction; }
     CVariableCollection& Variables() { return mVariables; }
     const CVariableCollection& Variables() const { return mVariables; }
+    CFramePool* Pool() const { return mPool; }
 
-    // Makes a frame that has returned ready for a new call: fresh variables with their
-    // initial values, the first instruction, nothing pending.
+    // Makes a frame that has returned ready for a new call: the first instruction, nothing
+    // pending, every local that is no parameter back to its initial values. The parameters
+    // keep what the last call bound until Bind overwrites them.
     void Restart();
+    // Binds parameter i (slot i) to aArguments[i]: a value of its type, or the Reference or
+    // ArrayReference that leads to the caller's variable.
+    void Bind(std::span<const Program::CValue> aArguments);
 
     // The current instruction's execution state; null while it has not started.
     IInstructionInterpreter* mInstructionInterpreter = nullptr;
@@ -52,7 +61,9 @@ public:
 
 private:
     const Program::CProcedure* mProcedure;
+    CFramePool* mPool;
     bool mFunction;
+    std::int32_t mParameterCount;
     CVariableCollection mVariables;
 };
 

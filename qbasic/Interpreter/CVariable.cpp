@@ -148,6 +148,17 @@ bool CVariable::Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRec
     return true;
 }
 
+void CVariable::Bind(const CValue& aArgument)
+{
+    const CType& type = *mInfo->Type();
+    const EPrimitiveType kind = aArgument.Type();
+    const bool fits = IsArrayReference() ? kind == EPrimitiveType::ArrayReference
+                                         : kind == EPrimitiveType::Reference ||
+                                               (type.Type() == EType::Primitive && kind == type.PrimitiveType());
+    Util::Require(fits, "an argument fits its parameter");
+    mValues.front() = aArgument;
+}
+
 bool CVariable::ResizeArray(std::span<const std::int32_t> aNewDimensions)
 {
     Util::Require(!mDimensions.empty() && aNewDimensions.size() == mDimensions.size(),

@@ -96,6 +96,11 @@ public:
     // must have the slot's type. False when GetOffset finds no slot.
     bool Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset, Program::CValue aValue);
 
+    // Binds a parameter to the argument of a new call, whatever an earlier call left in its
+    // first slot: a value of its type or a Reference for a scalar or record parameter, an
+    // ArrayReference for an array parameter.
+    void Bind(const Program::CValue& aArgument);
+
     // REDIM: new element counts with as many dimensions as before. Elements whose
     // subscripts exist in both keep their values, new ones start at their initial values.
     // False, with the array unchanged, when a count is below 1.

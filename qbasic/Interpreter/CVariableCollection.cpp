@@ -12,11 +12,12 @@ CVariableCollection::CVariableCollection(const Program::CVariableTable& aTable) 
     }
 }
 
-void CVariableCollection::Reset()
+void CVariableCollection::Reset(std::int32_t aFirstSlot)
 {
-    for (CVariable& variable : mVariables)
+    Util::Require(aFirstSlot >= 0 && aFirstSlot <= Size(), "a first slot of the collection");
+    for (auto variable = mVariables.begin() + aFirstSlot; variable != mVariables.end(); ++variable)
     {
-        variable.Reset();
+        variable->Reset();
     }
 }
 

@@ -20,8 +20,9 @@ public:
     // The table is the procedure's (or program's) and outlives the collection.
     explicit CVariableCollection(const Program::CVariableTable& aTable);
 
-    // Every variable back to its initial values, reusing the storage (see CVariable::Reset).
-    void Reset();
+    // Every variable from aFirstSlot on back to its initial values, reusing the storage (see
+    // CVariable::Reset).
+    void Reset(std::int32_t aFirstSlot = 0);
 
     const Program::CVariableTable& Table() const { return *mTable; }
     std::int32_t Size() const { return static_cast<std::int32_t>(mVariables.size()); }

@@ -63,7 +63,8 @@ public:
     // Reference or ArrayReference for a by-reference argument); the core starts
     // it after the caller returns. The values are copied.
     virtual void CallProcedure(const Program::CIdentifier& aName, std::span<const Program::CValue> aArguments) = 0;
-    // The result of the FUNCTION the current frame called last; never null.
+    // The result of the FUNCTION the current frame called last; never null. It is handed
+    // over, not copied: ask once per call.
     virtual Program::CValue GetFunctionResult() = 0;
     // KeyRate with one integral argument, KeyStop with none; they reach the host.
     virtual void ExtensionCommand(Program::EExtensionCommand aCommand,
