@@ -3,6 +3,7 @@
 
 #include "qbasic/Program/CName.h"
 #include "qbasic/Program/CReference.h"
+#include "util/Contracts.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,26 @@ TEST(CVariableTest, ParameterSlotsLeadToTheirArgument)
     const Program::CReference wholeArray(name, 0, {}, 0, *integer);
     ASSERT_TRUE(arrayParameter.Set({}, 0, CValue::ArrayReference(wholeArray)));
     EXPECT_EQ(arrayParameter.GetReference(std::vector{1}, 0), &arrayParameter.Slot(0));
+}
+
+TEST(CVariableTest, BindReplacesWhateverAnEarlierCallBound)
+{
+    const Program::CName name(Program::CIdentifier("target"), false, 0);
+    const CTypePtr integer = Primitive(EPrimitiveType::Integer);
+
+    const CVariableInfo parameterInfo(integer, {});
+    CVariable parameter(parameterInfo);
+    parameter.Bind(CValue::Reference(Program::CReference(name, 0, {}, 0, *integer)));
+    EXPECT_TRUE(parameter.HoldsReference());
+    parameter.Bind(CValue::Integer(4));
+    EXPECT_EQ(Integers(parameter), std::vector<std::int32_t>{4});
+    EXPECT_THROW(parameter.Bind(CValue::Long(4)), Util::CContractViolation);
+
+    const CVariableInfo arrayParameterInfo(CType::ArrayReference(integer), {});
+    CVariable arrayParameter(arrayParameterInfo);
+    arrayParameter.Bind(CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer)));
+    EXPECT_TRUE(arrayParameter.HoldsReference());
+    EXPECT_THROW(arrayParameter.Bind(CValue::Integer(4)), Util::CContractViolation);
 }
 
 // The byte view, from DIM a(3) AS INTEGER unless the case says otherwise.

@@ -1,0 +1,80 @@
+// Frames handed out again for later calls of a procedure, compiled from source by the real
+// parser.
+#include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CFramePool.h"
+#include "qbasic/Parser/CParser.h"
+#include "util/CMemoryStream.h"
+#include "util/Contracts.h"
+
+#include <gtest/gtest.h>
+
+namespace QBasic::Interpreter
+{
+namespace
+{
+
+using Program::CValue;
+
+Program::CProgramPtr Compile(std::string_view aSource)
+{
+    Util::CMemoryStream stream(aSource);
+    const CCP437Encoder encoder;
+    Parser::CParser parser(stream, encoder);
+    parser.Parse();
+    EXPECT_TRUE(parser.Success());
+    return parser.GetProgram();
+}
+
+const std::string_view Source = "DECLARE FUNCTION Twice% (n AS INTEGER)\n"
+                                "DECLARE SUB Other ()\n"
+                                "FUNCTION Twice% (n AS INTEGER)\n"
+                                "  local = n\n"
+                                "  Twice% = local * 2\n"
+                                "END FUNCTION\n"
+                                "SUB Other\n"
+                                "END SUB\n";
+
+TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
+{
+    const Program::CProgramPtr program = Compile(Source);
+    CFramePool pool(*program->FindProcedure(Program::CIdentifier("Twice")));
+
+    std::unique_ptr<CStackFrame> frame = pool.Take();
+    frame->Bind(std::vector{CValue::Integer(3)});
+    const std::int32_t local = frame->Variables().Table().Find(Program::CIdentifier("local"));
+    ASSERT_TRUE(frame->Variables().Variable(local).Set({}, 0, CValue::Integer(3)));
+    frame->mInstructionIndex = 1;
+    frame->mInstructionStage = 2;
+    frame->mReturnValue = CValue::Integer(9);
+    const CStackFrame* first = frame.get();
+    pool.Give(std::move(frame));
+
+    frame = pool.Take();
+    EXPECT_EQ(frame.get(), first);
+    EXPECT_EQ(frame->Pool(), &pool);
+    EXPECT_EQ(frame->mInstructionIndex, 0);
+    EXPECT_EQ(frame->mInstructionStage, 0);
+    EXPECT_TRUE(frame->mReturnValue.IsNull());
+    EXPECT_EQ(frame->Variables().Variable(local).Values()[0].IntegralValue(), 0);
+    frame->Bind(std::vector{CValue::Integer(-4)});
+    EXPECT_EQ(frame->Variables().Variable(0).Values()[0].IntegralValue(), -4);
+
+    // A frame still on the call stack is another one.
+    EXPECT_NE(pool.Take().get(), frame.get());
+}
+
+TEST(CFramePoolTest, ArgumentsAndFramesMustFit)
+{
+    const Program::CProgramPtr program = Compile(Source);
+    CFramePool twice(*program->FindProcedure(Program::CIdentifier("Twice")));
+    CFramePool other(*program->FindProcedure(Program::CIdentifier("Other")));
+
+    std::unique_ptr<CStackFrame> frame = twice.Take();
+    EXPECT_THROW(frame->Bind({}), Util::CContractViolation);
+    EXPECT_THROW(frame->Bind(std::vector{CValue::Integer(1), CValue::Integer(2)}), Util::CContractViolation);
+    EXPECT_THROW(frame->Bind(std::vector{CValue::String("1")}), Util::CContractViolation);
+    EXPECT_THROW(other.Give(std::move(frame)), Util::CContractViolation);
+}
+
+} // namespace
+} // namespace QBasic::Interpreter
