@@ -11,6 +11,8 @@
 #include "qbasic/Program/Expressions/CVariableUnit.h"
 #include "util/Contracts.h"
 
+#include <span>
+
 namespace QBasic::Interpreter
 {
 
@@ -19,7 +21,7 @@ using Program::CValue;
 void CExpressionInterpreter::Start(const Program::CExpression& aExpression)
 {
     mDepth = 0;
-    mResult = CValue();
+    mTop = 0;
     Push(aExpression);
 }
 
@@ -32,9 +34,8 @@ void CExpressionInterpreter::Push(const Program::CExpression& aExpression)
     CStack& stack = mStacks[mDepth++];
     stack.mExpression = &aExpression;
     stack.mUnitIndex = static_cast<std::int32_t>(aExpression.Units().size()) - 1;
+    stack.mUnitBase = mTop;
     stack.mFunctionGetResult = false;
-    stack.mValues.clear();
-    stack.mOperands.clear();
 }
 
 bool CExpressionInterpreter::Execute(CInterpreter& aCore)
@@ -42,9 +43,8 @@ bool CExpressionInterpreter::Execute(CInterpreter& aCore)
     Util::Require(mDepth > 0, "an expression to evaluate");
     while (true)
     {
-        CStack& stack = mStacks[mDepth - 1];
         bool nested = false;
-        while (!nested && stack.mUnitIndex >= 0)
+        while (!nested && mStacks[mDepth - 1].mUnitIndex >= 0)
         {
             if (!ProcessUnit(aCore, nested))
             {
@@ -55,38 +55,37 @@ bool CExpressionInterpreter::Execute(CInterpreter& aCore)
         {
             continue;
         }
-        CValue value = std::move(stack.mOperands.back());
-        stack.mOperands.pop_back();
-        if (!CExpressionSteps::Finish(aCore, *stack.mExpression, value))
+        // The finished expression's value is on top, where the stack below collects it.
+        if (!CExpressionSteps::Finish(aCore, *mStacks[mDepth - 1].mExpression, mValues[mTop - 1]))
         {
             return false;
         }
         if (--mDepth == 0)
         {
-            mResult = std::move(value);
             return true;
         }
-        mStacks[mDepth - 1].mValues.push_back(std::move(value));
     }
 }
 
-bool CExpressionInterpreter::Nested(CInterpreter& aCore, const Program::CExpression& aExpression,
-                                    bool& aNested)
+bool CExpressionInterpreter::Collect(CInterpreter& aCore, const std::vector<Program::CExpressionPtr>& aExpressions,
+                                     bool& aNested)
 {
-    if (aCore.CanSuspend(aExpression))
+    for (std::size_t index = mTop - mStacks[mDepth - 1].mUnitBase; index < aExpressions.size(); ++index)
     {
-        Push(aExpression);
-        aNested = true;
-        return true;
+        const Program::CExpression& expression = *aExpressions[index];
+        if (aCore.CanSuspend(expression))
+        {
+            Push(expression);
+            aNested = true;
+            return false;
+        }
+        // Nothing to resume inside: evaluated in one go, in the same order and with the same
+        // errors, and collected as if it had been pushed and finished.
+        if (!aCore.EvaluateStraight(expression, PushSlot()))
+        {
+            return false;
+        }
     }
-    // Nothing to resume inside: evaluated in one go, in the same order and with the same
-    // errors, and collected as if it had been pushed and finished.
-    CValue value;
-    if (!aCore.EvaluateStraight(aExpression, value))
-    {
-        return false;
-    }
-    mStacks[mDepth - 1].mValues.push_back(std::move(value));
     return true;
 }
 
@@ -94,89 +93,105 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
 {
     CStack& stack = mStacks[mDepth - 1];
     const Program::CUnit& unit = *stack.mExpression->Units()[static_cast<std::size_t>(stack.mUnitIndex)];
-    CValue result;
+    const std::size_t base = stack.mUnitBase;
+    // Each case casts the unit to the kind the switch has just read from it. Collect may
+    // push a stack, after which `stack` is not to be touched: the unit goes on once the
+    // pushed expression has finished (true with aNested set).
     switch (unit.UnitType())
     {
     case Program::EUnitType::Value:
-        result = unit.AsValue().Value();
+        PushSlot() = static_cast<const Program::CValueUnit&>(unit).Value();
         break;
     case Program::EUnitType::Variable:
     {
-        const Program::CVariableUnit& variable = unit.AsVariable();
-        if (stack.mValues.size() < variable.Subscripts().size())
+        const auto& variable = static_cast<const Program::CVariableUnit&>(unit);
+        if (!Collect(aCore, variable.Subscripts(), aNested))
         {
-            return Nested(aCore, *variable.Subscripts()[stack.mValues.size()], aNested);
+            return aNested;
         }
-        if (!CExpressionSteps::Variable(aCore, variable, stack.mValues, result))
+        // The value takes the place of the first subscript (a slot that exists, so taking it
+        // moves nothing under the span), or the next free slot when there is none.
+        const std::span<const CValue> subscripts(mValues.data() + base, mTop - base);
+        mTop = base;
+        if (!CExpressionSteps::Variable(aCore, variable, subscripts, PushSlot()))
         {
             return false;
         }
-        stack.mValues.clear();
         break;
     }
     case Program::EUnitType::BinaryOperator:
     {
-        CValue left = std::move(stack.mOperands.back());
-        stack.mOperands.pop_back();
-        const bool done =
-            CExpressionSteps::Binary(aCore, unit.AsBinaryOperator(), left, stack.mOperands.back(), result);
-        stack.mOperands.pop_back();
-        if (!done)
+        // The left operand is on top; the result takes the right operand's place.
+        CValue& right = mValues[mTop - 2];
+        if (!CExpressionSteps::Binary(aCore, static_cast<const Program::CBinaryOperatorUnit&>(unit),
+                                      mValues[mTop - 1], right, right))
         {
             return false;
         }
+        --mTop;
         break;
     }
     case Program::EUnitType::UnaryOperator:
-        result = CExpressionSteps::Unary(aCore, unit.AsUnaryOperator(), stack.mOperands.back());
-        stack.mOperands.pop_back();
+    {
+        CValue& operand = mValues[mTop - 1];
+        CValue result =
+            CExpressionSteps::Unary(aCore, static_cast<const Program::CUnaryOperatorUnit&>(unit), operand);
+        if (result.IsNull())
+        {
+            return false;
+        }
+        operand = std::move(result);
         break;
+    }
     case Program::EUnitType::BuiltinFunction:
+    {
+        const auto& function = static_cast<const Program::CBuiltinFunctionUnit&>(unit);
+        if (!Collect(aCore, function.Arguments(), aNested))
+        {
+            return aNested;
+        }
+        // A built-in that stops (INKEY$ without a key) keeps its arguments on the stack and
+        // is called again with them on resumption.
+        CValue result;
+        if (!aCore.GetEvaluator().BuiltinFunction(
+                function.Function(), std::span<const CValue>(mValues.data() + base, mTop - base), result) ||
+            result.IsNull())
+        {
+            return false;
+        }
+        mTop = base;
+        PushSlot() = std::move(result);
+        break;
+    }
     case Program::EUnitType::UserFunction:
     {
         if (stack.mFunctionGetResult)
         {
-            result = aCore.GetFunctionResult();
             stack.mFunctionGetResult = false;
+            PushSlot() = aCore.GetFunctionResult();
             break;
         }
-        const auto& arguments = unit.AsFunction().Arguments();
-        if (stack.mValues.size() < arguments.size())
+        const auto& function = static_cast<const Program::CUserFunctionUnit&>(unit);
+        if (!Collect(aCore, function.Arguments(), aNested))
         {
-            return Nested(aCore, *arguments[stack.mValues.size()], aNested);
+            return aNested;
         }
-        if (unit.UnitType() == Program::EUnitType::UserFunction)
-        {
-            // The core pushes the FUNCTION's frame; this unit fetches its result on resumption.
-            aCore.CallProcedure(unit.AsUserFunction().Name(), stack.mValues);
-            stack.mFunctionGetResult = true;
-            stack.mValues.clear();
-            return false;
-        }
-        // A built-in that stops (INKEY$ without a key) keeps its arguments and is called
-        // again with them on resumption.
-        if (!aCore.GetEvaluator().BuiltinFunction(unit.AsBuiltinFunction().Function(), stack.mValues,
-                                                   result))
-        {
-            return false;
-        }
-        stack.mValues.clear();
-        break;
-    }
-    }
-    if (result.IsNull())
-    {
+        // The core binds the arguments into the FUNCTION's frame and pushes it; this unit
+        // fetches the result on resumption.
+        aCore.CallProcedure(function.Name(), std::span<const CValue>(mValues.data() + base, mTop - base));
+        mTop = base;
+        stack.mFunctionGetResult = true;
         return false;
     }
-    stack.mOperands.push_back(std::move(result));
-    --stack.mUnitIndex;
+    }
+    NextUnit();
     return true;
 }
 
 const CValue& CExpressionInterpreter::GetResult() const
 {
-    Util::Require(mDepth == 0 && !mResult.IsNull(), "a completed evaluation");
-    return mResult;
+    Util::Require(mDepth == 0 && mTop == 1 && !mValues.front().IsNull(), "a completed evaluation");
+    return mValues.front();
 }
 
 } // namespace QBasic::Interpreter
