@@ -73,7 +73,7 @@ bool CExpressionInterpreter::Collect(CInterpreter& aCore, const std::vector<Prog
     for (std::size_t index = mTop - mStacks[mDepth - 1].mUnitBase; index < aExpressions.size(); ++index)
     {
         const Program::CExpression& expression = *aExpressions[index];
-        if (aCore.CanSuspend(expression))
+        if (expression.CanSuspend())
         {
             Push(expression);
             aNested = true;

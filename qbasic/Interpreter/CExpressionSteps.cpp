@@ -4,8 +4,6 @@
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/Program/CReference.h"
-#include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
-#include "qbasic/Program/Expressions/CFunctionUnit.h"
 
 #include <array>
 
@@ -87,45 +85,6 @@ bool CExpressionSteps::Finish(CInterpreter& aCore, const Program::CExpression& a
     }
     aValue = std::move(*converted);
     return true;
-}
-
-bool CExpressionSteps::CanSuspend(const Program::CExpression& aExpression)
-{
-    const auto anyCanSuspend = [](const auto& aExpressions)
-    {
-        for (const auto& expression : aExpressions)
-        {
-            if (CanSuspend(*expression))
-            {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (const Program::CUnitPtr& unit : aExpression.Units())
-    {
-        switch (unit->UnitType())
-        {
-        case Program::EUnitType::UserFunction:
-            return true;
-        case Program::EUnitType::BuiltinFunction:
-            if (unit->AsBuiltinFunction().Function() == Program::EBuiltinFunction::InKey ||
-                anyCanSuspend(unit->AsFunction().Arguments()))
-            {
-                return true;
-            }
-            break;
-        case Program::EUnitType::Variable:
-            if (anyCanSuspend(unit->AsVariable().Subscripts()))
-            {
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
 }
 
 } // namespace QBasic::Interpreter

@@ -40,10 +40,6 @@ public:
     // arguments) are converted too: a subscript becomes an INTEGER and an argument gets its
     // parameter's type, as QBasic does when a SINGLE is passed where an INTEGER is declared.
     static bool Finish(CInterpreter& aCore, const Program::CExpression& aExpression, Program::CValue& aValue);
-
-    // True when evaluating the expression may have to stop half-way: it calls a FUNCTION
-    // of the program or INKEY$, directly or inside an argument or subscript.
-    static bool CanSuspend(const Program::CExpression& aExpression);
 };
 
 } // namespace QBasic::Interpreter

@@ -207,16 +207,6 @@ CFramePool& CInterpreter::CalledPool(const Program::CIdentifier& aName)
     return *known->second;
 }
 
-bool CInterpreter::CanSuspend(const Program::CExpression& aExpression)
-{
-    auto& entry = mCanSuspend[(reinterpret_cast<std::uintptr_t>(&aExpression) >> 4) % mCanSuspend.size()];
-    if (entry.first != &aExpression)
-    {
-        entry = {&aExpression, CExpressionSteps::CanSuspend(aExpression)};
-    }
-    return entry.second;
-}
-
 bool CInterpreter::IsBreakpoint(std::int32_t aLine) const
 {
     return std::ranges::find(mBreakpointLines, aLine) != mBreakpointLines.end();
@@ -249,7 +239,7 @@ bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBl
 {
     aBlocking = false;
     CStackFrame& frame = CurrentFrame();
-    if (!CanSuspend(aExpression))
+    if (!aExpression.CanSuspend())
     {
         if (!mStraightEvaluator.Evaluate(*this, aExpression, mExpressionResult))
         {
@@ -571,21 +561,13 @@ CReference CInterpreter::Resolve(const CReference& aReference) const
                       target.RecordOffset() + aReference.RecordOffset(), aReference.Type());
 }
 
-CValue* CInterpreter::FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                                std::int32_t aRecordOffset)
+CValue* CInterpreter::FindReferencedValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                          std::int32_t aRecordOffset)
 {
-    CVariable& variable = (aName.Shared() ? mSharedVariables : CurrentFrame().Variables()).Variable(aName.Slot());
-    if (variable.HoldsReference())
-    {
-        const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
-        return FindSlot(Resolve(CReference(aName, frame, aSubscripts, aRecordOffset, *variable.Info().Type())));
-    }
-    CValue* slot = variable.GetOwnSlot(aSubscripts, aRecordOffset);
-    if (slot == nullptr)
-    {
-        SetError("Subscript out of range.");
-    }
-    return slot;
+    const CVariable& variable =
+        (aName.Shared() ? mSharedVariables : CurrentFrame().Variables()).Variable(aName.Slot());
+    const std::int32_t frame = aName.Shared() ? -1 : static_cast<std::int32_t>(mStack.size()) - 1;
+    return FindSlot(Resolve(CReference(aName, frame, aSubscripts, aRecordOffset, *variable.Info().Type())));
 }
 
 CValue* CInterpreter::FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,

@@ -78,15 +78,27 @@ public:
     // The slot of a variable of the current procedure (or a shared one) for reading,
     // following a parameter's stored reference; null after reporting "Subscript out of
     // range.". The expression paths read variables through it without building a reference.
+    // Inline, with the rarer paths out of line: it runs for every variable an expression reads.
     Program::CValue* FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                               std::int32_t aRecordOffset);
+                               std::int32_t aRecordOffset)
+    {
+        CVariable& variable =
+            (aName.Shared() ? mSharedVariables : CurrentFrame().Variables()).Variable(aName.Slot());
+        if (variable.HoldsReference()) [[unlikely]]
+        {
+            return FindReferencedValue(aName, aSubscripts, aRecordOffset);
+        }
+        Program::CValue* slot = variable.GetOwnSlot(aSubscripts, aRecordOffset);
+        if (slot == nullptr) [[unlikely]]
+        {
+            SetError("Subscript out of range.");
+        }
+        return slot;
+    }
     // The slot an assignment to aName writes: FindValue's, or the caller's result slot for
     // the running FUNCTION's own name.
     Program::CValue* FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                 std::int32_t aRecordOffset);
-    // Whether evaluating the expression may stop half-way (see CExpressionSteps::CanSuspend),
-    // decided once per expression.
-    bool CanSuspend(const Program::CExpression& aExpression);
     // Evaluates an expression that cannot suspend in one go; false after an error. The
     // resumable evaluation hands it the subscripts and arguments that need no resuming.
     bool EvaluateStraight(const Program::CExpression& aExpression, Program::CValue& aResult)
@@ -103,7 +115,7 @@ public:
     const Program::CValue& GetExpressionResult() const override { return mExpressionResult; }
     bool CanAssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override
     {
-        return !CanSuspend(aTarget) && !CanSuspend(aValue);
+        return !aTarget.CanSuspend() && !aValue.CanSuspend();
     }
     bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
     void CallProcedure(const Program::CIdentifier& aName,
@@ -158,6 +170,9 @@ private:
     // References are resolved when they are taken (TakeReference), so a stored reference
     // of a parameter has already been followed.
     Program::CValue* FindSlot(const Program::CReference& aReference);
+    // FindValue for a parameter bound to the caller's variable or array.
+    Program::CValue* FindReferencedValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
+                                         std::int32_t aRecordOffset);
     // The variable and start slot of a reference for the byte view; null after an error.
     CVariable* FindDataStart(const Program::CReference& aReference, std::int32_t& aStartSlot);
     // The identifier of the variable a reference designates, as declared.
@@ -181,9 +196,6 @@ private:
     Program::CValue mExpressionResult;
     // Evaluates the expressions that cannot suspend.
     CStraightEvaluator mStraightEvaluator;
-    // Whether an expression can suspend, in a direct-mapped cache: deciding walks the
-    // units, and an expression is evaluated far more often than it is met first.
-    std::array<std::pair<const Program::CExpression*, bool>, 1024> mCanSuspend{};
     // The frame pool of each call site's identifier met so far: hashing the identifier's text
     // on every call would cost more than the rest of the call.
     std::unordered_map<const Program::CIdentifier*, CFramePool*> mCalledPools;

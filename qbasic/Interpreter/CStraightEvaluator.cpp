@@ -21,49 +21,28 @@ bool CStraightEvaluator::Evaluate(CInterpreter& aCore, const Program::CExpressio
                                   CValue& aResult)
 {
     mTop = 0;
-    if (!Push(aCore, aExpression))
-    {
-        return false;
-    }
-    aResult = std::move(mOperands[0]);
-    return true;
-}
-
-bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& aExpression)
-{
     // Each case casts the unit to the kind the switch has just read from it.
-    const auto& units = aExpression.Units();
-    // A plain variable, the commonest expression (every scalar assignment target, most
-    // subscripts), needs no walk over the units.
-    if (units.size() == 1 && units.front()->UnitType() == Program::EUnitType::Variable &&
-        static_cast<const Program::CVariableUnit&>(*units.front()).Subscripts().empty())
+    for (const Program::SEvaluationStep& step : aExpression.EvaluationOrder())
     {
-        CValue& slot = PushSlot();
-        return CExpressionSteps::Variable(aCore, static_cast<const Program::CVariableUnit&>(*units.front()),
-                                          {}, slot) &&
-               CExpressionSteps::Finish(aCore, aExpression, slot);
-    }
-    // Prefix order evaluated from the last unit: an operator finds its left operand on top.
-    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
-    {
-        switch ((*unit)->UnitType())
+        if (step.mUnit == nullptr)
+        {
+            if (!CExpressionSteps::Finish(aCore, *step.mFinished, mOperands[mTop - 1]))
+            {
+                return false;
+            }
+            continue;
+        }
+        switch (step.mUnit->UnitType())
         {
         case Program::EUnitType::Value:
-            PushSlot() = static_cast<const Program::CValueUnit&>(**unit).Value();
+            PushSlot() = static_cast<const Program::CValueUnit&>(*step.mUnit).Value();
             break;
         case Program::EUnitType::Variable:
         {
-            const auto& variable = static_cast<const Program::CVariableUnit&>(**unit);
-            const std::size_t first = mTop;
-            for (const auto& subscript : variable.Subscripts())
-            {
-                if (!Push(aCore, *subscript))
-                {
-                    return false;
-                }
-            }
+            const auto& variable = static_cast<const Program::CVariableUnit&>(*step.mUnit);
             // The value takes the place of the first subscript (a slot that exists, so taking
             // it moves nothing under the span), or the next free slot when there is none.
+            const std::size_t first = mTop - variable.Subscripts().size();
             const std::span<const CValue> subscripts(mOperands.data() + first, mTop - first);
             mTop = first;
             if (!CExpressionSteps::Variable(aCore, variable, subscripts, PushSlot()))
@@ -76,7 +55,7 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         {
             // The left operand is on top; the result takes the right operand's place.
             CValue& right = mOperands[mTop - 2];
-            if (!CExpressionSteps::Binary(aCore, static_cast<const Program::CBinaryOperatorUnit&>(**unit),
+            if (!CExpressionSteps::Binary(aCore, static_cast<const Program::CBinaryOperatorUnit&>(*step.mUnit),
                                           mOperands[mTop - 1], right, right))
             {
                 return false;
@@ -88,7 +67,7 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         {
             CValue& operand = mOperands[mTop - 1];
             CValue result = CExpressionSteps::Unary(
-                aCore, static_cast<const Program::CUnaryOperatorUnit&>(**unit), operand);
+                aCore, static_cast<const Program::CUnaryOperatorUnit&>(*step.mUnit), operand);
             if (result.IsNull())
             {
                 return false;
@@ -98,15 +77,8 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
         }
         case Program::EUnitType::BuiltinFunction:
         {
-            const auto& function = static_cast<const Program::CBuiltinFunctionUnit&>(**unit);
-            const std::size_t first = mTop;
-            for (const auto& argument : function.Arguments())
-            {
-                if (!Push(aCore, *argument))
-                {
-                    return false;
-                }
-            }
+            const auto& function = static_cast<const Program::CBuiltinFunctionUnit&>(*step.mUnit);
+            const std::size_t first = mTop - function.Arguments().size();
             CValue result;
             if (!aCore.GetEvaluator().BuiltinFunction(
                     function.Function(), std::span<const CValue>(mOperands.data() + first, mTop - first),
@@ -123,7 +95,8 @@ bool CStraightEvaluator::Push(CInterpreter& aCore, const Program::CExpression& a
             Util::FailContract("a straight evaluation calls no FUNCTION", std::source_location::current());
         }
     }
-    return CExpressionSteps::Finish(aCore, aExpression, mOperands[mTop - 1]);
+    aResult = std::move(mOperands[0]);
+    return true;
 }
 
 } // namespace QBasic::Interpreter

@@ -12,19 +12,17 @@ namespace QBasic::Interpreter
 class CInterpreter;
 
 // Evaluates an expression that cannot suspend (no FUNCTION of the program, no INKEY$) in one
-// pass, without the bookkeeping that resuming needs. It visits the units in the same order
-// as CExpressionInterpreter and acts on them through the same CExpressionSteps, so both give
+// pass over its evaluation order, without the bookkeeping that resuming needs. It visits the
+// units in the same order as CExpressionInterpreter and acts on them through the same CExpressionSteps, so both give
 // the same results and errors. The operand stack is kept between evaluations: evaluating
 // allocates nothing once it has grown.
 class CStraightEvaluator
 {
 public:
-    // Stores the value in aResult; false after an error. Requires !CExpressionSteps::CanSuspend.
+    // Stores the value in aResult; false after an error. Requires !aExpression.CanSuspend().
     bool Evaluate(CInterpreter& aCore, const Program::CExpression& aExpression, Program::CValue& aResult);
 
 private:
-    // Evaluates aExpression (a nested one too) and pushes its finished value.
-    bool Push(CInterpreter& aCore, const Program::CExpression& aExpression);
     // Takes the next operand slot, growing the stack when it is full.
     Program::CValue& PushSlot()
     {

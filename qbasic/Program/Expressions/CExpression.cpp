@@ -1,6 +1,8 @@
 #include "qbasic/Program/Expressions/CExpression.h"
 
+#include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
 #include "qbasic/Program/Expressions/CValueUnit.h"
+#include "qbasic/Program/Expressions/CVariableUnit.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Program
@@ -14,6 +16,44 @@ CExpression::CExpression(std::vector<CUnitPtr> aUnits, EPrimitiveType aResultTyp
     {
         Util::Require(unit != nullptr, "expression units are present");
     }
+    // Prefix order read from the last unit puts every operand before its operator. The nested
+    // expressions are complete already, so their own orders are copied in.
+    const auto appendNested = [this](const std::vector<std::shared_ptr<const CExpression>>& aNested)
+    {
+        for (const auto& expression : aNested)
+        {
+            const auto& order = expression->EvaluationOrder();
+            mEvaluationOrder.insert(mEvaluationOrder.end(), order.begin(), order.end());
+        }
+    };
+    for (auto unit = mUnits.rbegin(); unit != mUnits.rend(); ++unit)
+    {
+        switch ((*unit)->UnitType())
+        {
+        case EUnitType::Variable:
+            appendNested((*unit)->AsVariable().Subscripts());
+            break;
+        case EUnitType::BuiltinFunction:
+        case EUnitType::UserFunction:
+            appendNested((*unit)->AsFunction().Arguments());
+            break;
+        default:
+            break;
+        }
+        mEvaluationOrder.push_back({unit->get(), nullptr});
+    }
+    for (const SEvaluationStep& step : mEvaluationOrder)
+    {
+        if (step.mUnit == nullptr)
+        {
+            continue;
+        }
+        const EUnitType type = step.mUnit->UnitType();
+        mCanSuspend = mCanSuspend || type == EUnitType::UserFunction ||
+                      (type == EUnitType::BuiltinFunction &&
+                       step.mUnit->AsBuiltinFunction().Function() == EBuiltinFunction::InKey);
+    }
+    mEvaluationOrder.push_back({nullptr, this});
 }
 
 const CValue* CExpression::Value() const
