@@ -8,6 +8,7 @@
 #include "util/Contracts.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace QBasic::Interpreter

@@ -17,7 +17,6 @@
 #include "qbasic/System/CFileSystem.h"
 #include "qbasic/System/CGraphics.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
