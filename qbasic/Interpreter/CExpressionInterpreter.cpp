@@ -178,7 +178,7 @@ bool CExpressionInterpreter::ProcessUnit(CInterpreter& aCore, bool& aNested)
         }
         // The core binds the arguments into the FUNCTION's frame and pushes it; this unit
         // fetches the result on resumption.
-        aCore.CallProcedure(function.Name(), std::span<const CValue>(mValues.data() + base, mTop - base));
+        aCore.CallProcedure(function.ProcedureIndex(), std::span<const CValue>(mValues.data() + base, mTop - base));
         mTop = base;
         stack.mFunctionGetResult = true;
         return false;

@@ -51,6 +51,11 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
       mCommandLine(CCP437Encoder().Encode(aCommandLine)), mSharedVariables(mProgram->SharedVariables())
 {
     mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr));
+    for (std::int32_t index = 0; index < mProgram->ProcedureCount(); ++index)
+    {
+        const Program::CProcedure* procedure = mProgram->Procedure(index);
+        mFramePools.push_back(procedure == nullptr ? nullptr : std::make_unique<CFramePool>(*procedure));
+    }
 }
 
 CInterpreter::~CInterpreter() = default;
@@ -195,19 +200,6 @@ void CInterpreter::ReturnFromCall()
     pool.Give(std::move(frame));
 }
 
-CFramePool& CInterpreter::CalledPool(const Program::CIdentifier& aName)
-{
-    // Call sites keep their identifiers for the program's lifetime, so each is looked up once.
-    const auto [known, added] = mCalledPools.try_emplace(&aName, nullptr);
-    if (added)
-    {
-        const Program::CProcedure* procedure = mProgram->FindProcedure(aName);
-        Util::Require(procedure != nullptr, "the called procedure exists");
-        known->second = &mFramePools.try_emplace(procedure, *procedure).first->second;
-    }
-    return *known->second;
-}
-
 bool CInterpreter::IsBreakpoint(std::int32_t aLine) const
 {
     return std::ranges::find(mBreakpointLines, aLine) != mBreakpointLines.end();
@@ -283,10 +275,13 @@ bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Pro
     return true;
 }
 
-void CInterpreter::CallProcedure(const Program::CIdentifier& aName, std::span<const CValue> aArguments)
+void CInterpreter::CallProcedure(std::int32_t aProcedureIndex, std::span<const CValue> aArguments)
 {
+    Util::Require(aProcedureIndex >= 0 && static_cast<std::size_t>(aProcedureIndex) < mFramePools.size() &&
+                      mFramePools[static_cast<std::size_t>(aProcedureIndex)] != nullptr,
+                  "the called procedure exists");
     // Bound at once, straight from the caller's values: nothing waits in between.
-    mCallFrame = CalledPool(aName).Take();
+    mCallFrame = mFramePools[static_cast<std::size_t>(aProcedureIndex)]->Take();
     mCallFrame->Bind(aArguments);
 }
 

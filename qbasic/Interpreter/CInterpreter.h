@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace QBasic::Interpreter
@@ -117,8 +116,7 @@ public:
         return !aTarget.CanSuspend() && !aValue.CanSuspend();
     }
     bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
-    void CallProcedure(const Program::CIdentifier& aName,
-                       std::span<const Program::CValue> aArguments) override;
+    void CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) override;
     Program::CValue GetFunctionResult() override;
     void ExtensionCommand(Program::EExtensionCommand aCommand,
                           std::span<const Program::CValue> aArguments) override;
@@ -154,8 +152,6 @@ private:
     // Pops a frame that ran past its last instruction, supplying a FUNCTION's default
     // result when it assigned none, and gives the frame back to its pool.
     void ReturnFromCall();
-    // The frame pool of the procedure a call site names, found once per call site.
-    CFramePool& CalledPool(const Program::CIdentifier& aName);
     bool IsBreakpoint(std::int32_t aLine) const;
     void BreakpointHit(const Program::IInstruction& aInstruction);
     // A FUNCTION assigns its result by writing its own name.
@@ -188,16 +184,14 @@ private:
     CVariableCollection mSharedVariables;
     // The call stack; the last frame is the current one. Never empty.
     std::vector<std::unique_ptr<CStackFrame>> mStack;
-    // The frames of returned calls, kept per procedure for the next call.
-    std::unordered_map<const Program::CProcedure*, CFramePool> mFramePools;
+    // The frames of returned calls, kept per procedure for the next call: by procedure
+    // index, null for a procedure declared without a body.
+    std::vector<std::unique_ptr<CFramePool>> mFramePools;
     // Jump requested by the running instruction; -1 = none.
     std::int32_t mNextInstruction = -1;
     Program::CValue mExpressionResult;
     // Evaluates the expressions that cannot suspend.
     CStraightEvaluator mStraightEvaluator;
-    // The frame pool of each call site's identifier met so far: hashing the identifier's text
-    // on every call would cost more than the rest of the call.
-    std::unordered_map<const Program::CIdentifier*, CFramePool*> mCalledPools;
     // The frame of a call requested and not yet started, its arguments bound; null = none.
     std::unique_ptr<CStackFrame> mCallFrame;
     bool mWaitingForKey = false;

@@ -62,6 +62,7 @@ bool CParser::ReadDeclareStatement()
                                CType::Primitive(*GetIdentifierType(name, true)), std::move(parameters))
                          : std::make_shared<const Program::CProcedureInfo>(std::move(parameters));
     mNames.AddProcedure(name, std::move(info));
+    mProgram->DeclareProcedure(name);
     return true;
 }
 

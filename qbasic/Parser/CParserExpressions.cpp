@@ -145,8 +145,10 @@ CParser::EOffer CParser::ProcessIdentifier(CExpressionParser& aParser)
             }
             argumentTypes.push_back(argument.Type()->PrimitiveType());
         }
-        return aParser.Function(name, returnType->PrimitiveType(), std::move(argumentTypes)) ? EOffer::Accepted
-                                                                                              : EOffer::Refused;
+        return aParser.Function(name, mProgram->ProcedureIndex(name), returnType->PrimitiveType(),
+                                std::move(argumentTypes))
+                   ? EOffer::Accepted
+                   : EOffer::Refused;
     }
     if (!aParser.IsVariableValid())
     {

@@ -91,7 +91,7 @@ bool CParser::ReadSubCall()
         }
         arguments.push_back(std::move(argument));
     }
-    mCode.Emit(std::make_shared<Program::CSubCallInstruction>(name, std::move(arguments)));
+    mCode.Emit(std::make_shared<Program::CSubCallInstruction>(name, mProgram->ProcedureIndex(name), std::move(arguments)));
     return true;
 }
 

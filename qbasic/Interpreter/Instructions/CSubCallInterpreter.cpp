@@ -24,7 +24,7 @@ bool CSubCallInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
         }
         mArguments.push_back(aState.GetExpressionResult());
     }
-    aState.CallProcedure(instruction.GetSubName(), mArguments);
+    aState.CallProcedure(instruction.ProcedureIndex(), mArguments);
     return true;
 }
 

@@ -72,12 +72,12 @@ bool CExpressionBuilder::BuiltinFunction(const SBuiltinFunctionInfo& aFunction)
                          {aFunction.Arguments.begin(), aFunction.Arguments.end()}, aFunction.ReferenceArgument);
 }
 
-bool CExpressionBuilder::UserFunction(Program::CIdentifier aName, EPrimitiveType aType,
+bool CExpressionBuilder::UserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex, EPrimitiveType aType,
                                       std::vector<EPrimitiveType> aArgumentTypes)
 {
     // A FUNCTION receives its last argument by reference when it is a lone variable.
-    return StartFunction(SExpressionNode::MakeUserFunction(std::move(aName), aType), std::move(aArgumentTypes),
-                         true);
+    return StartFunction(SExpressionNode::MakeUserFunction(std::move(aName), aProcedureIndex, aType),
+                         std::move(aArgumentTypes), true);
 }
 
 bool CExpressionBuilder::StartFunction(SExpressionNode aNode, std::vector<EPrimitiveType> aArgumentTypes,
@@ -424,7 +424,8 @@ Program::CUnitPtr CExpressionBuilder::MakeUnit(const SExpressionNode& aNode) con
     case EExpressionNodeType::UnaryOperator:
         return std::make_shared<Program::CUnaryOperatorUnit>(aNode.UnaryOperator, *aNode.Type);
     case EExpressionNodeType::UserFunction:
-        return std::make_shared<Program::CUserFunctionUnit>(*aNode.FunctionName, aNode.Arguments);
+        return std::make_shared<Program::CUserFunctionUnit>(*aNode.FunctionName, aNode.ProcedureIndex,
+                                                            aNode.Arguments);
     case EExpressionNodeType::Value:
         return std::make_shared<Program::CValueUnit>(aNode.Value);
     case EExpressionNodeType::Variable:

@@ -51,7 +51,8 @@ public:
     Program::CExpressionPtr GetExpression(bool aReference);
 
     bool BuiltinFunction(const SBuiltinFunctionInfo& aFunction);
-    bool UserFunction(Program::CIdentifier aName, Program::EPrimitiveType aType,
+    // aProcedureIndex: the FUNCTION's index in the program.
+    bool UserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex, Program::EPrimitiveType aType,
                       std::vector<Program::EPrimitiveType> aArgumentTypes);
     // Adds a finished argument or subscript; aNextExpressionType receives the type of the
     // one that may follow, or nothing when the list is full. False for a surplus one.

@@ -31,10 +31,10 @@ Program::CExpressionPtr CExpressionParser::GetExpression(bool aReference)
     return Top().GetExpression(aReference);
 }
 
-bool CExpressionParser::Function(Program::CIdentifier aName, EPrimitiveType aType,
+bool CExpressionParser::Function(Program::CIdentifier aName, std::int32_t aProcedureIndex, EPrimitiveType aType,
                                  std::vector<EPrimitiveType> aArgumentTypes)
 {
-    return Top().UserFunction(std::move(aName), aType, std::move(aArgumentTypes));
+    return Top().UserFunction(std::move(aName), aProcedureIndex, aType, std::move(aArgumentTypes));
 }
 
 bool CExpressionParser::Value(Program::CValue aValue)

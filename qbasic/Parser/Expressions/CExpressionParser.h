@@ -26,7 +26,8 @@ public:
     bool HasTypeMismatch() const { return mTypeMismatch; }
 
     // Every operation that takes a token returns true when the token was accepted.
-    bool Function(Program::CIdentifier aName, Program::EPrimitiveType aType,
+    // A FUNCTION of the program; aProcedureIndex is its index in the program.
+    bool Function(Program::CIdentifier aName, std::int32_t aProcedureIndex, Program::EPrimitiveType aType,
                   std::vector<Program::EPrimitiveType> aArgumentTypes);
     // A symbol or keyword: parentheses, commas, operators, built-in functions, TIMER.
     bool Symbol(std::string_view aSymbol);

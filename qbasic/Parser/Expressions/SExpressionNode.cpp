@@ -32,11 +32,13 @@ SExpressionNode SExpressionNode::MakeBuiltinFunction(Program::EBuiltinFunction a
     return node;
 }
 
-SExpressionNode SExpressionNode::MakeUserFunction(Program::CIdentifier aName, EPrimitiveType aResultType)
+SExpressionNode SExpressionNode::MakeUserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex,
+                                                  EPrimitiveType aResultType)
 {
     SExpressionNode node;
     node.NodeType = EExpressionNodeType::UserFunction;
     node.FunctionName = std::move(aName);
+    node.ProcedureIndex = aProcedureIndex;
     node.Type = aResultType;
     return node;
 }

@@ -43,6 +43,7 @@ struct SExpressionNode
     Program::EUnaryOperator UnaryOperator = Program::EUnaryOperator::Negate;  // UnaryOperator only
     Program::EBuiltinFunction Function = Program::EBuiltinFunction::Asc;      // BuiltinFunction only
     std::optional<Program::CIdentifier> FunctionName;                        // UserFunction only
+    std::int32_t ProcedureIndex = -1;                                         // UserFunction only
     // The argument expressions of a function, the subscript expressions of a variable.
     std::vector<Program::CExpressionPtr> Arguments;
     Program::CValue Value; // Value only
@@ -59,7 +60,8 @@ struct SExpressionNode
     static SExpressionNode MakeUnaryOperator(Program::EUnaryOperator aOperator);
     static SExpressionNode MakeBuiltinFunction(Program::EBuiltinFunction aFunction,
                                                Program::EPrimitiveType aResultType);
-    static SExpressionNode MakeUserFunction(Program::CIdentifier aName, Program::EPrimitiveType aResultType);
+    static SExpressionNode MakeUserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex,
+                                            Program::EPrimitiveType aResultType);
     static SExpressionNode MakeValue(Program::CValue aValue);
     static SExpressionNode MakeVariable(Program::CNamePtr aName, Program::CTypePtr aType);
 

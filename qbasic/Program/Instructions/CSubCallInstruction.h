@@ -6,6 +6,7 @@
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "util/Contracts.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace QBasic::Program
@@ -15,8 +16,9 @@ namespace QBasic::Program
 class CSubCallInstruction final : public CInstruction
 {
 public:
-    CSubCallInstruction(CIdentifier aSubName, std::vector<CExpressionPtr> aArguments)
-        : mSubName(std::move(aSubName)), mArguments(std::move(aArguments))
+    // aProcedureIndex is the SUB's index in the program (see CProgram::ProcedureIndex).
+    CSubCallInstruction(CIdentifier aSubName, std::int32_t aProcedureIndex, std::vector<CExpressionPtr> aArguments)
+        : mSubName(std::move(aSubName)), mProcedureIndex(aProcedureIndex), mArguments(std::move(aArguments))
     {
         for (const CExpressionPtr& expression : mArguments)
         {
@@ -31,10 +33,12 @@ public:
     }
 
     const CIdentifier& GetSubName() const { return mSubName; }
+    std::int32_t ProcedureIndex() const { return mProcedureIndex; }
     const std::vector<CExpressionPtr>& GetArguments() const { return mArguments; }
 
 private:
     CIdentifier mSubName;
+    std::int32_t mProcedureIndex;
     std::vector<CExpressionPtr>
         mArguments; // one per parameter, in reference form where they designate a variable
 };

@@ -1,5 +1,6 @@
 #include "ParseHelpers.h"
 
+#include "qbasic/Program/Instructions/CSubCallInstruction.h"
 #include "qbasic/Program/Instructions/IInstruction.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,13 @@ END FUNCTION
 
     const Program::CProcedure* total = program.FindProcedure(CIdentifier("total"));
     ASSERT_NE(total, nullptr);
+    EXPECT_EQ(program.Procedure(program.ProcedureIndex(CIdentifier("Total%"))), total);
+
+    // A call site holds the index of the procedure it calls, which may have no body yet.
+    const auto* call =
+        dynamic_cast<const Program::CSubCallInstruction*>(program.MainProcedure().Instructions().at(0).get());
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(program.Procedure(call->ProcedureIndex()), show);
     EXPECT_EQ(total->Info()->ReturnType()->PrimitiveType(), EPrimitiveType::Integer);
     EXPECT_EQ(DescribeInstructions(total->Instructions()),
               std::vector<std::string>{"Let Total%@ = Add% score lives"});

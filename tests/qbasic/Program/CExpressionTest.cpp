@@ -66,7 +66,7 @@ TEST_F(CExpressionTest, UnitsKnowTheirKindAndCastOnlyToIt)
 
     const CUnitPtr builtin =
         std::make_shared<CBuiltinFunctionUnit>(EBuiltinFunction::Chr, std::vector{Expression({Constant(65)})});
-    const CUnitPtr user = std::make_shared<CUserFunctionUnit>(CIdentifier("Fib%"), std::vector<CExpressionPtr>{});
+    const CUnitPtr user = std::make_shared<CUserFunctionUnit>(CIdentifier("Fib%"), 0, std::vector<CExpressionPtr>{});
     EXPECT_EQ(builtin->AsBuiltinFunction().Function(), EBuiltinFunction::Chr);
     EXPECT_EQ(builtin->AsFunction().Arguments().size(), 1u);
     EXPECT_EQ(user->AsUserFunction().Name().Name(), "Fib");
@@ -114,7 +114,7 @@ TEST_F(CExpressionTest, EvaluationOrderPutsEveryOperandBeforeItsUser)
 TEST_F(CExpressionTest, OnlyAProgramFunctionOrInkeyAnywhereInsideCanSuspend)
 {
     const auto call = [](std::vector<CExpressionPtr> aArguments)
-    { return std::make_shared<CUserFunctionUnit>(CIdentifier("F%"), std::move(aArguments)); };
+    { return std::make_shared<CUserFunctionUnit>(CIdentifier("F%"), 0, std::move(aArguments)); };
     const auto builtin = [](EBuiltinFunction aFunction, std::vector<CExpressionPtr> aArguments)
     { return std::make_shared<CBuiltinFunctionUnit>(aFunction, std::move(aArguments)); };
     const CExpressionPtr inkey = Expression({builtin(EBuiltinFunction::InKey, {})});

@@ -202,7 +202,7 @@ TEST_F(CInstructionTest, EachInstructionAsksForItsOwnInterpreter)
     ExpectDispatch(CRedimInstruction(name, e));
     ExpectDispatch(CSelectCaseInstruction(0, {CSelectCase(e)}));
     ExpectDispatch(CSelectInstruction(0, e));
-    ExpectDispatch(CSubCallInstruction(CIdentifier("Draw"), {e}));
+    ExpectDispatch(CSubCallInstruction(CIdentifier("Draw"), 0, {e}));
 }
 
 TEST_F(CInstructionTest, BranchTargetsAreSetOnceAndReadOnlyWhenSet)
@@ -244,7 +244,7 @@ TEST_F(CInstructionTest, RequiredExpressionsMustBePresent)
     EXPECT_THROW(CAssignmentInstruction(nullptr, e, false), Util::CContractViolation);
     EXPECT_THROW(CAssignmentInstruction(e, nullptr, false), Util::CContractViolation);
     EXPECT_THROW(CForInitInstruction(0, e, e, nullptr, e), Util::CContractViolation);
-    EXPECT_THROW(CSubCallInstruction(CIdentifier("s"), {nullptr}), Util::CContractViolation);
+    EXPECT_THROW(CSubCallInstruction(CIdentifier("s"), 0, {nullptr}), Util::CContractViolation);
     EXPECT_THROW(CSelectInstruction(-1, e), Util::CContractViolation);
     // The optional ones may be absent.
     EXPECT_EQ(CForInitInstruction(0, e, e, e, nullptr).GetStepExpression(), nullptr);

@@ -50,6 +50,28 @@ TEST_F(CProgramTest, HoldsTheMainProcedureAndFindsProceduresIgnoringCaseAndSuffi
     EXPECT_EQ(mProgram.FindProcedure(CIdentifier("Other")), nullptr);
 }
 
+TEST_F(CProgramTest, NumbersProceduresInDeclarationOrder)
+{
+    EXPECT_EQ(mProgram.DeclareProcedure(CIdentifier("Later")), 0);
+    EXPECT_EQ(mProgram.DeclareProcedure(CIdentifier("Draw")), 1);
+    EXPECT_THROW(mProgram.DeclareProcedure(CIdentifier("DRAW")), Util::CContractViolation);
+    EXPECT_EQ(mProgram.ProcedureIndex(CIdentifier("draw")), 1);
+    EXPECT_EQ(mProgram.ProcedureIndex(CIdentifier("Other")), -1);
+    // A declared procedure has its index before its body is added.
+    EXPECT_EQ(mProgram.Procedure(1), nullptr);
+
+    mProgram.AddProcedure(CIdentifier("Draw"), std::make_shared<CProcedureInfo>(std::vector<CArgument>{}),
+                          CVariableTable(), {}, {}, 0);
+    // A body added without a declaration is numbered then.
+    mProgram.AddProcedure(CIdentifier("Fresh"), std::make_shared<CProcedureInfo>(std::vector<CArgument>{}),
+                          CVariableTable(), {}, {}, 0);
+    EXPECT_EQ(mProgram.ProcedureCount(), 3);
+    EXPECT_EQ(mProgram.Procedure(1), mProgram.FindProcedure(CIdentifier("Draw")));
+    EXPECT_EQ(mProgram.Procedure(2), mProgram.FindProcedure(CIdentifier("Fresh")));
+    EXPECT_EQ(mProgram.Procedure(0), nullptr);
+    EXPECT_THROW(mProgram.Procedure(3), Util::CContractViolation);
+}
+
 TEST_F(CProgramTest, AddingTwiceIsADefect)
 {
     mProgram.AddProcedure(std::nullopt, nullptr, CVariableTable(), {}, {}, 0);

@@ -43,7 +43,7 @@ public:
     {
         throw Unexpected();
     }
-    void CallProcedure(const Program::CIdentifier&, std::span<const Program::CValue>) override
+    void CallProcedure(std::int32_t, std::span<const Program::CValue>) override
     {
         throw Unexpected();
     }
