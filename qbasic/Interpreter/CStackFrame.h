@@ -5,6 +5,7 @@
 #include "qbasic/Interpreter/CVariableCollection.h"
 #include "qbasic/Program/CProcedure.h"
 #include "qbasic/Program/CValue.h"
+#include "util/Contracts.h"
 
 #include <cstdint>
 #include <span>
@@ -40,8 +41,15 @@ public:
     // keep what the last call bound until Bind overwrites them.
     void Restart();
     // Binds parameter i (slot i) to aArguments[i]: a value of its type, or the Reference or
-    // ArrayReference that leads to the caller's variable.
-    void Bind(std::span<const Program::CValue> aArguments);
+    // ArrayReference that leads to the caller's variable. Inline: it runs for every call.
+    void Bind(std::span<const Program::CValue> aArguments)
+    {
+        Util::Require(aArguments.size() == mParameterCount, "one argument per parameter");
+        for (std::size_t index = 0; index < aArguments.size(); ++index)
+        {
+            mVariables.Variable(static_cast<std::int32_t>(index)).Bind(aArguments[index]);
+        }
+    }
 
     // The current instruction's execution state; null while it has not started.
     IInstructionInterpreter* mInstructionInterpreter = nullptr;
@@ -63,7 +71,7 @@ private:
     const Program::CProcedure* mProcedure;
     CFramePool* mPool;
     bool mFunction;
-    std::int32_t mParameterCount;
+    std::size_t mParameterCount;
     CVariableCollection mVariables;
 };
 

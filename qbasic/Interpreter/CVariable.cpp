@@ -43,7 +43,10 @@ bool FitsSlotIndex(std::int64_t aSlotCount)
 } // namespace
 
 CVariable::CVariable(const Program::CVariableInfo& aInfo)
-    : mInfo(&aInfo), mArrayReference(aInfo.Type()->Type() == EType::ArrayReference)
+    : mInfo(&aInfo), mArrayReference(aInfo.Type()->Type() == EType::ArrayReference),
+      mBoundKind(mArrayReference                                  ? EPrimitiveType::ArrayReference
+                 : aInfo.Type()->Type() == EType::Primitive ? aInfo.Type()->PrimitiveType()
+                                                             : EPrimitiveType::Reference)
 {
     for (const std::int32_t size : aInfo.InitialDimensions())
     {
@@ -146,17 +149,6 @@ bool CVariable::Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRec
                   "a stored value keeps the slot's type");
     slot = std::move(aValue);
     return true;
-}
-
-void CVariable::Bind(const CValue& aArgument)
-{
-    const CType& type = *mInfo->Type();
-    const EPrimitiveType kind = aArgument.Type();
-    const bool fits = IsArrayReference() ? kind == EPrimitiveType::ArrayReference
-                                         : kind == EPrimitiveType::Reference ||
-                                               (type.Type() == EType::Primitive && kind == type.PrimitiveType());
-    Util::Require(fits, "an argument fits its parameter");
-    mValues.front() = aArgument;
 }
 
 bool CVariable::ResizeArray(std::span<const std::int32_t> aNewDimensions)

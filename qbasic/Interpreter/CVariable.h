@@ -3,6 +3,7 @@
 #include "qbasic/Program/CType.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/CVariableInfo.h"
+#include "util/Contracts.h"
 
 #include <cstdint>
 #include <optional>
@@ -98,8 +99,14 @@ public:
 
     // Binds a parameter to the argument of a new call, whatever an earlier call left in its
     // first slot: a value of its type or a Reference for a scalar or record parameter, an
-    // ArrayReference for an array parameter.
-    void Bind(const Program::CValue& aArgument);
+    // ArrayReference for an array parameter. Inline: every call binds its arguments.
+    void Bind(const Program::CValue& aArgument)
+    {
+        const Program::EPrimitiveType kind = aArgument.Type();
+        Util::Require(kind == mBoundKind || (kind == Program::EPrimitiveType::Reference && !mArrayReference),
+                      "an argument fits its parameter");
+        mValues.front() = aArgument;
+    }
 
     // REDIM: new element counts with as many dimensions as before. Elements whose
     // subscripts exist in both keep their values, new ones start at their initial values.
@@ -123,6 +130,9 @@ private:
     const Program::CVariableInfo* mInfo;
     // An array parameter; fixed by the declared type.
     bool mArrayReference;
+    // What a parameter binds besides a Reference: its primitive type, ArrayReference for an
+    // array parameter, Reference again for a record (see Bind).
+    Program::EPrimitiveType mBoundKind;
     std::vector<std::int32_t> mDimensions;
     std::int32_t mTypeSize = 1;
     std::vector<Program::CValue> mValues;
