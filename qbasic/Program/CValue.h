@@ -67,6 +67,13 @@ public:
     CValue(CValue&& aOther) noexcept : mType(NullType), mNumber(0) { MovePayload(aOther); }
     CValue& operator=(const CValue& aOther)
     {
+        // Numbers are copied on every step of a program: they need no payload handling.
+        if (OwnsNothing(mType) && OwnsNothing(aOther.mType))
+        {
+            mType = aOther.mType;
+            mNumber = aOther.mNumber;
+            return *this;
+        }
         if (this != &aOther)
         {
             DestroyPayload();
@@ -143,6 +150,12 @@ private:
     static const CByteString& EmptyBytes();
 
     bool HoldsString() const { return mType == EPrimitiveType::String; }
+    // The null value and the numbers, whose whole state is mType and mNumber.
+    static bool OwnsNothing(EPrimitiveType aType)
+    {
+        return aType != EPrimitiveType::String && aType != EPrimitiveType::Reference &&
+               aType != EPrimitiveType::ArrayReference;
+    }
     // Both only run on a value whose payload is destroyed (null). A moved-from
     // value keeps its kind and stays valid (a moved-from string is empty).
     void CopyPayload(const CValue& aOther)
