@@ -113,6 +113,7 @@ bool CInterpreter::Step()
                     BreakpointHit(instruction);
                     return false;
                 }
+                frame.mInstruction = &instruction;
                 frame.mInstructionInterpreter = &instruction.CreateInterpreter(frame.mInterpreters);
             }
             bool blocking = false;
@@ -221,11 +222,9 @@ void CInterpreter::BreakpointHit(const Program::IInstruction& aInstruction)
 
 const Program::IInstruction& CInterpreter::GetInstruction() const
 {
-    const CStackFrame& frame = CurrentFrame();
-    const auto& instructions = frame.Procedure().Instructions();
-    Util::Require(frame.mInstructionIndex < static_cast<std::int32_t>(instructions.size()),
-                  "a current instruction");
-    return *instructions[frame.mInstructionIndex];
+    const Program::IInstruction* instruction = CurrentFrame().mInstruction;
+    Util::Require(instruction != nullptr, "a current instruction");
+    return *instruction;
 }
 
 bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBlocking)

@@ -18,6 +18,7 @@ void CStackFrame::Restart()
     mInstructionInterpreter = nullptr;
     mExpressionSuspended = false;
     mInstructionIndex = 0;
+    mInstruction = nullptr;
     mInstructionStage = 0;
     mReturnValue = Program::CValue();
     std::fill(mStack.begin(), mStack.end(), Program::CValue());

@@ -60,6 +60,9 @@ public:
     // mExpression is suspended (a key wait or a FUNCTION call) and must be resumed first.
     bool mExpressionSuspended = false;
     std::int32_t mInstructionIndex = 0;
+    // The instruction started last: the running one, or the one that has just completed. A
+    // SUB starts after its CALL has completed, and a failure to start it is that CALL's.
+    const Program::IInstruction* mInstruction = nullptr;
     // 0 when the instruction starts, +1 per completed expression.
     std::int32_t mInstructionStage = 0;
     // The result of the last FUNCTION called from this frame; null until it is set.
