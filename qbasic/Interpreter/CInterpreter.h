@@ -97,8 +97,7 @@ public:
     // the running FUNCTION's own name.
     Program::CValue* FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                 std::int32_t aRecordOffset);
-    // Evaluates an expression that cannot suspend in one go; false after an error. The
-    // resumable evaluation hands it the subscripts and arguments that need no resuming.
+    // Evaluates an expression that cannot suspend in one go; false after an error.
     bool EvaluateStraight(const Program::CExpression& aExpression, Program::CValue& aResult)
     {
         return mStraightEvaluator.Evaluate(*this, aExpression, aResult);
