@@ -22,9 +22,12 @@ void CStackFrame::Restart()
     mInstructionStage = 0;
     mReturnValue = Program::CValue();
     std::fill(mStack.begin(), mStack.end(), Program::CValue());
-    // Every call binds all parameters, so resetting them first would be wasted work.
-    mVariables.Reset(static_cast<std::int32_t>(mParameterCount));
+    // Every call binds all parameters, so resetting them first would be wasted work; a
+    // procedure without other locals has nothing to reset.
+    if (mParameterCount < static_cast<std::size_t>(mVariables.Size()))
+    {
+        mVariables.Reset(static_cast<std::int32_t>(mParameterCount));
+    }
 }
-
 
 } // namespace QBasic::Interpreter
