@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/Interpreter/IEvaluatorState.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/EBinaryOperator.h"
@@ -33,6 +34,24 @@ public:
     // type the expression builder gave the operator.
     std::optional<CValue> BinaryOperator(const CValue& aOperand0, const CValue& aOperand1,
                                          EBinaryOperator aOperator, EPrimitiveType aResultType);
+    // BinaryOperator storing into aResult, which may be one of the operands (they are read
+    // before it is written); false after an error. The plain cases run inline: they spare
+    // every loop step the call and the optional result.
+    bool BinaryOperator(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
+                        EPrimitiveType aResultType, CValue& aResult)
+    {
+        if (CQuickOperators::Apply(aOperator, aResultType, aOperand0, aOperand1, aResult))
+        {
+            return true;
+        }
+        std::optional<CValue> result = BinaryOperator(aOperand0, aOperand1, aOperator, aResultType);
+        if (!result)
+        {
+            return false;
+        }
+        aResult = std::move(*result);
+        return true;
+    }
     std::optional<CValue> ConvertTo(EPrimitiveType aTargetType, const CValue& aValue);
     std::optional<CValue> UnaryOperator(EUnaryOperator aOperator, const CValue& aOperand);
     // False when there is no result yet: an error was reported, or INKEY$ found no key (the

@@ -1,7 +1,6 @@
 #include "qbasic/Interpreter/CExpressionSteps.h"
 
 #include "qbasic/Interpreter/CEvaluator.h"
-#include "qbasic/Interpreter/CQuickOperators.h"
 
 namespace QBasic::Interpreter
 {
@@ -19,25 +18,6 @@ void CExpressionSteps::Designate(CInterpreter& aCore, const Program::CVariableUn
     std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts;
     aResult = CValue::Reference(aCore.TakeReference(aUnit.Name(), Subscripts(aSubscripts, subscripts),
                                                     aUnit.RecordOffset(), aUnit.TargetType()));
-}
-
-bool CExpressionSteps::Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
-                              const CValue& aLeft, const CValue& aRight, CValue& aResult)
-{
-    // The quick path first, here as well as inside BinaryOperator: it spares the common case
-    // the call and the optional result.
-    if (CQuickOperators::Apply(aUnit.Operator(), aUnit.ResultType(), aLeft, aRight, aResult))
-    {
-        return true;
-    }
-    std::optional<CValue> result =
-        aCore.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType());
-    if (!result)
-    {
-        return false;
-    }
-    aResult = std::move(*result);
-    return true;
 }
 
 CValue CExpressionSteps::Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Program/CReference.h"
 #include "qbasic/Program/CValue.h"
@@ -51,7 +52,10 @@ public:
     // Stores the result in aResult, which may be one of the operands: they are read before it
     // is written.
     static bool Binary(CInterpreter& aCore, const Program::CBinaryOperatorUnit& aUnit,
-                       const Program::CValue& aLeft, const Program::CValue& aRight, Program::CValue& aResult);
+                       const Program::CValue& aLeft, const Program::CValue& aRight, Program::CValue& aResult)
+    {
+        return aCore.GetEvaluator().BinaryOperator(aLeft, aRight, aUnit.Operator(), aUnit.ResultType(), aResult);
+    }
 
     static Program::CValue Unary(CInterpreter& aCore, const Program::CUnaryOperatorUnit& aUnit,
                                  const Program::CValue& aOperand);

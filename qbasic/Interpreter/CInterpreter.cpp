@@ -516,20 +516,6 @@ bool CInterpreter::IsFunctionResult(const Program::CName& aName) const
     return aName.IsFunctionResult() && CurrentFrame().IsFunction();
 }
 
-CVariableCollection* CInterpreter::Collection(const Program::CName& aName, std::int32_t aStackFrame) const
-{
-    CVariableCollection* collection = nullptr;
-    if (aName.Shared())
-    {
-        collection = const_cast<CVariableCollection*>(&mSharedVariables);
-    }
-    else if (aStackFrame >= 0 && static_cast<std::size_t>(aStackFrame) < mStack.size())
-    {
-        collection = &mStack[static_cast<std::size_t>(aStackFrame)]->Variables();
-    }
-    return collection != nullptr && aName.Slot() < collection->Size() ? collection : nullptr;
-}
-
 CReference CInterpreter::Resolve(const CReference& aReference) const
 {
     const CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
@@ -573,19 +559,6 @@ CValue* CInterpreter::FindTarget(const Program::CName& aName, std::span<const st
         return &mStack[mStack.size() - 2]->mReturnValue;
     }
     return FindValue(aName, aSubscripts, aRecordOffset);
-}
-
-CValue* CInterpreter::FindSlot(const CReference& aReference)
-{
-    CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
-    CValue* slot = collection == nullptr ? nullptr
-                                         : collection->Variable(aReference.Name().Slot())
-                                               .GetReference(aReference.Subscripts(), aReference.RecordOffset());
-    if (slot == nullptr)
-    {
-        SetError("Subscript out of range.");
-    }
-    return slot;
 }
 
 CVariable* CInterpreter::FindDataStart(const CReference& aReference, std::int32_t& aStartSlot)

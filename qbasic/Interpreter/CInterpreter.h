@@ -156,14 +156,39 @@ private:
     // A FUNCTION assigns its result by writing its own name.
     bool IsFunctionResult(const Program::CName& aName) const;
     // The collection that holds aName's variable: the shared one or that of a frame.
-    CVariableCollection* Collection(const Program::CName& aName, std::int32_t aStackFrame) const;
+    // Inline, as is FindSlot: a loop finds its variable through them on every step.
+    CVariableCollection* Collection(const Program::CName& aName, std::int32_t aStackFrame) const
+    {
+        CVariableCollection* collection = nullptr;
+        if (aName.Shared())
+        {
+            collection = const_cast<CVariableCollection*>(&mSharedVariables);
+        }
+        else if (aStackFrame >= 0 && static_cast<std::size_t>(aStackFrame) < mStack.size())
+        {
+            collection = &mStack[static_cast<std::size_t>(aStackFrame)]->Variables();
+        }
+        return collection != nullptr && aName.Slot() < collection->Size() ? collection : nullptr;
+    }
     // Follows a by-reference or array parameter to the variable it designates, so that a
     // reference handed on never leads to another reference.
     Program::CReference Resolve(const Program::CReference& aReference) const;
     // The slot a reference designates; null after reporting "Subscript out of range.".
     // References are resolved when they are taken (TakeReference), so a stored reference
     // of a parameter has already been followed.
-    Program::CValue* FindSlot(const Program::CReference& aReference);
+    Program::CValue* FindSlot(const Program::CReference& aReference)
+    {
+        CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
+        Program::CValue* slot =
+            collection == nullptr ? nullptr
+                                  : collection->Variable(aReference.Name().Slot())
+                                        .GetReference(aReference.Subscripts(), aReference.RecordOffset());
+        if (slot == nullptr) [[unlikely]]
+        {
+            SetError("Subscript out of range.");
+        }
+        return slot;
+    }
     // FindValue for a parameter bound to the caller's variable or array.
     Program::CValue* FindReferencedValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                          std::int32_t aRecordOffset);

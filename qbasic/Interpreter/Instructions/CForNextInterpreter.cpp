@@ -17,13 +17,11 @@ bool CForNextInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     {
         return false;
     }
-    std::optional<Program::CValue> next = aState.GetEvaluator().BinaryOperator(
-        *variable, aState.GetStack(offset + 2), Program::EBinaryOperator::Add, target.Type().PrimitiveType());
-    if (!next)
+    if (!aState.GetEvaluator().BinaryOperator(*variable, aState.GetStack(offset + 2), Program::EBinaryOperator::Add,
+                                              target.Type().PrimitiveType(), *variable))
     {
         return false;
     }
-    *variable = std::move(*next);
     aState.NextInstruction(instruction.GetStartInstruction());
     return true;
 }
