@@ -24,14 +24,19 @@ bool CForInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     {
         return false;
     }
-    const double value = Number(*variable);
-    const double end = Number(aState.GetStack(offset + 1));
-    const double step = Number(aState.GetStack(offset + 2));
-    if ((step > 0 && value > end) || (step < 0 && value < end))
+    if (Finished(aState, *variable, offset))
     {
         aState.NextInstruction(instruction.GetNextInstruction());
     }
     return true;
+}
+
+bool CForInterpreter::Finished(IInterpreterState& aState, const Program::CValue& aVariable, std::int32_t aLoopSlots)
+{
+    const double value = Number(aVariable);
+    const double end = Number(aState.GetStack(aLoopSlots + 1));
+    const double step = Number(aState.GetStack(aLoopSlots + 2));
+    return (step > 0 && value > end) || (step < 0 && value < end);
 }
 
 } // namespace QBasic::Interpreter

@@ -12,6 +12,10 @@ class CForInterpreter final : public CInstructionInterpreterBase<Program::CForIn
 {
 public:
     bool Execute(IInterpreterState& aState, bool& aBlocking) override;
+
+    // The test itself, on the loop variable's value and the loop's scratch slots from
+    // aLoopSlots (the variable's reference, the end value, the step).
+    static bool Finished(IInterpreterState& aState, const Program::CValue& aVariable, std::int32_t aLoopSlots);
 };
 
 } // namespace QBasic::Interpreter

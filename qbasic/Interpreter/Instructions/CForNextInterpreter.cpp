@@ -1,6 +1,7 @@
 #include "qbasic/Interpreter/Instructions/CForNextInterpreter.h"
 
 #include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/Instructions/CForInterpreter.h"
 
 namespace QBasic::Interpreter
 {
@@ -22,7 +23,14 @@ bool CForNextInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
     {
         return false;
     }
-    aState.NextInstruction(instruction.GetStartInstruction());
+    // The loop head's test is taken here, which spares each round an instruction: the loop
+    // goes on with the body, just after the head, or ends by falling through, as the head
+    // leaves the loop for the instruction after this NEXT. Nothing but the test happens at
+    // the head, and a breakpoint on its line has stopped the run at the loop's start.
+    if (!CForInterpreter::Finished(aState, *variable, offset))
+    {
+        aState.NextInstruction(instruction.GetStartInstruction() + 1);
+    }
     return true;
 }
 

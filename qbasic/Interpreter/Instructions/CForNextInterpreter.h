@@ -6,7 +6,7 @@
 namespace QBasic::Interpreter
 {
 
-// NEXT: steps the loop variable and jumps back to the loop test.
+// NEXT: steps the loop variable and takes the loop test: back into the body or out of the loop.
 //
 // The step is added in the loop variable's type, so an INTEGER loop that would step past
 // 32767 fails with "Integer value out of range." at the NEXT, as QBasic's overflow does,
