@@ -19,9 +19,10 @@ public:
     // a span or reference into the stack is only kept across a push of a slot that exists.
     Program::CValue& Push()
     {
-        if (mTop == mValues.size()) [[unlikely]]
+        if (mTop == mSlots) [[unlikely]]
         {
             mValues.emplace_back();
+            ++mSlots;
         }
         return mValues[mTop++];
     }
@@ -39,6 +40,8 @@ public:
 
 private:
     std::vector<Program::CValue> mValues;
+    // mValues.size(), kept apart: working it out takes a division by the size of a value.
+    std::size_t mSlots = 0;
     std::size_t mTop = 0;
 };
 

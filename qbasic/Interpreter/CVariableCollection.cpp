@@ -3,7 +3,8 @@
 namespace QBasic::Interpreter
 {
 
-CVariableCollection::CVariableCollection(const Program::CVariableTable& aTable) : mTable(&aTable)
+CVariableCollection::CVariableCollection(const Program::CVariableTable& aTable)
+    : mTable(&aTable), mSize(aTable.Size())
 {
     mVariables.reserve(static_cast<std::size_t>(aTable.Size()));
     for (std::int32_t slot = 0; slot < aTable.Size(); ++slot)

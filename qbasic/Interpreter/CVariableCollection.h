@@ -25,7 +25,9 @@ public:
     void Reset(std::int32_t aFirstSlot = 0);
 
     const Program::CVariableTable& Table() const { return *mTable; }
-    std::int32_t Size() const { return static_cast<std::int32_t>(mVariables.size()); }
+    // Kept apart from the vector, whose size would be worked out by a division by the size of
+    // a CVariable on every variable access.
+    std::int32_t Size() const { return mSize; }
 
     // Inline: every variable access of the interpreter goes through them.
     CVariable& Variable(std::int32_t aSlot)
@@ -44,6 +46,7 @@ public:
 private:
     const Program::CVariableTable* mTable;
     std::vector<CVariable> mVariables;
+    std::int32_t mSize;
 };
 
 } // namespace QBasic::Interpreter
