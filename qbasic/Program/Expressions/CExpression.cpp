@@ -1,5 +1,6 @@
 #include "qbasic/Program/Expressions/CExpression.h"
 
+#include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
 #include "qbasic/Program/Expressions/CValueUnit.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
@@ -7,6 +8,27 @@
 
 namespace QBasic::Program
 {
+
+namespace
+{
+
+// Whether the value of an expression whose first unit is aFirst has the type aResultType
+// without converting: a constant of that type, or a binary operator, whose result has
+// the type it was compiled to.
+bool ValueHasType(const CUnit& aFirst, EPrimitiveType aResultType)
+{
+    switch (aFirst.UnitType())
+    {
+    case EUnitType::Value:
+        return aFirst.AsValue().Value().Type() == aResultType;
+    case EUnitType::BinaryOperator:
+        return aFirst.AsBinaryOperator().ResultType() == aResultType;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 CExpression::CExpression(std::vector<CUnitPtr> aUnits, EPrimitiveType aResultType)
     : mUnits(std::move(aUnits)), mResultType(aResultType)
@@ -53,7 +75,11 @@ CExpression::CExpression(std::vector<CUnitPtr> aUnits, EPrimitiveType aResultTyp
                       (type == EUnitType::BuiltinFunction &&
                        step.mUnit->AsBuiltinFunction().Function() == EBuiltinFunction::InKey);
     }
-    mEvaluationOrder.push_back({nullptr, this});
+    // The end step converts the value; it is left out where there is nothing to convert.
+    if (!ValueHasType(*mUnits.front(), mResultType))
+    {
+        mEvaluationOrder.push_back({nullptr, this});
+    }
 }
 
 const CValue* CExpression::Value() const

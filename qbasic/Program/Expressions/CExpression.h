@@ -15,7 +15,8 @@ class CExpression;
 // One step of evaluating an expression in a single pass. A unit acts on the values that the
 // steps before it left: a variable takes its subscripts, a function its arguments, an
 // operator its operands (the left one on top). A step without a unit ends the evaluation of
-// mFinished, whose value is then converted to its ResultType.
+// mFinished, whose value is then converted to its ResultType; an expression whose value
+// has that type anyway (a constant or an operator of that type) has no such step.
 struct SEvaluationStep
 {
     const CUnit* mUnit;
@@ -39,7 +40,8 @@ public:
     const std::vector<CUnitPtr>& Units() const { return mUnits; }
     // The units of this expression and of its subscripts and arguments as one flat list in
     // the order a single pass evaluates them: each operand, subscript and argument before
-    // the unit that uses it. A + B(I) * 2 is [2, I, end of I, B, Multiply, A, Add, end].
+    // the unit that uses it. A + B(I) * 2 is [2, I, end of I, B, Multiply, A, Add] when Add
+    // has the expression's type, else [..., Add, end].
     // Built once, so that evaluating walks no tree.
     const std::vector<SEvaluationStep>& EvaluationOrder() const { return mEvaluationOrder; }
     // True when evaluating it may have to stop half-way: it calls a FUNCTION of the program

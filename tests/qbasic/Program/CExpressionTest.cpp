@@ -90,8 +90,8 @@ TEST_F(CExpressionTest, SubscriptsAreSeparateIntegerExpressions)
 TEST_F(CExpressionTest, EvaluationOrderPutsEveryOperandBeforeItsUser)
 {
     // A + B(I) * 2: prefix [Add, A, Multiply, B(I), 2]; evaluated as
-    // [2, I, end of I, B, Multiply, A, Add, end].
-    const auto add = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Add, EPrimitiveType::Integer);
+    // [2, I, end of I, B, Multiply, A, Add, end], the last end converting Add's LONG.
+    const auto add = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Add, EPrimitiveType::Long);
     const auto multiply = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Multiply, EPrimitiveType::Integer);
     const auto a = Variable();
     const auto i = Variable();
@@ -109,6 +109,15 @@ TEST_F(CExpressionTest, EvaluationOrderPutsEveryOperandBeforeItsUser)
         order.emplace_back(step.mUnit, step.mFinished);
     }
     EXPECT_EQ(order, expected);
+
+    // Where the value has the expression's type already, no end step converts it.
+    const auto sum = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Add, EPrimitiveType::Integer);
+    const CExpressionPtr integerSum = Expression({sum, a, two});
+    const CExpressionPtr constant = Expression({two});
+    ASSERT_EQ(integerSum->EvaluationOrder().size(), 3u);
+    EXPECT_EQ(integerSum->EvaluationOrder().back().mUnit, sum.get());
+    ASSERT_EQ(constant->EvaluationOrder().size(), 1u);
+    EXPECT_EQ(constant->EvaluationOrder().front().mUnit, two.get());
 }
 
 TEST_F(CExpressionTest, OnlyAProgramFunctionOrInkeyAnywhereInsideCanSuspend)
