@@ -39,7 +39,10 @@ bool CExpressionInterpreter::Execute(CInterpreter& aCore)
     // Stopped at a FUNCTION: the core binds the arguments into its frame and pushes it.
     const auto& function = static_cast<const Program::CUserFunctionUnit&>(*order[mStep].mUnit);
     const std::size_t count = function.Arguments().size();
-    aCore.CallProcedure(function.ProcedureIndex(), mValues.TopValues(count));
+    if (!aCore.CallProcedure(function.ProcedureIndex(), mValues.TopValues(count)))
+    {
+        return false;
+    }
     mValues.Pop(count);
     mFunctionGetResult = true;
     return false;

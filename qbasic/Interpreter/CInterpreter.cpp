@@ -274,14 +274,21 @@ bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Pro
     return true;
 }
 
-void CInterpreter::CallProcedure(std::int32_t aProcedureIndex, std::span<const CValue> aArguments)
+bool CInterpreter::CallProcedure(std::int32_t aProcedureIndex, std::span<const CValue> aArguments)
 {
-    Util::Require(aProcedureIndex >= 0 && static_cast<std::size_t>(aProcedureIndex) < mFramePools.size() &&
-                      mFramePools[static_cast<std::size_t>(aProcedureIndex)] != nullptr,
-                  "the called procedure exists");
+    Util::Require(aProcedureIndex >= 0 && static_cast<std::size_t>(aProcedureIndex) < mFramePools.size(),
+                  "the called procedure is declared");
+    CFramePool* pool = mFramePools[static_cast<std::size_t>(aProcedureIndex)].get();
+    if (pool == nullptr)
+    {
+        // DECLAREd, but the program has no SUB or FUNCTION block for it.
+        SetError("Subprogram not defined.");
+        return false;
+    }
     // Bound at once, straight from the caller's values: nothing waits in between.
-    mCallFrame = mFramePools[static_cast<std::size_t>(aProcedureIndex)]->Take();
+    mCallFrame = pool->Take();
     mCallFrame->Bind(aArguments);
+    return true;
 }
 
 CValue CInterpreter::GetFunctionResult()

@@ -115,7 +115,7 @@ public:
         return !aTarget.CanSuspend() && !aValue.CanSuspend();
     }
     bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
-    void CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) override;
+    bool CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) override;
     Program::CValue GetFunctionResult() override;
     void ExtensionCommand(Program::EExtensionCommand aCommand,
                           std::span<const Program::CValue> aArguments) override;

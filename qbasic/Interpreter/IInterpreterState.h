@@ -61,8 +61,9 @@ public:
     virtual bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) = 0;
     // Requests a call of the SUB or FUNCTION of that index in the program with one value
     // per parameter (a Reference or ArrayReference for a by-reference argument); the core
-    // starts it after the caller returns. The values are copied.
-    virtual void CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) = 0;
+    // starts it after the caller returns. The values are copied. False after an error: the
+    // procedure was declared but has no body.
+    virtual bool CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) = 0;
     // The result of the FUNCTION the current frame called last; never null. It is handed
     // over, not copied: ask once per call.
     virtual Program::CValue GetFunctionResult() = 0;

@@ -24,8 +24,7 @@ bool CSubCallInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
         }
         mArguments.push_back(aState.GetExpressionResult());
     }
-    aState.CallProcedure(instruction.ProcedureIndex(), mArguments);
-    return true;
+    return aState.CallProcedure(instruction.ProcedureIndex(), mArguments);
 }
 
 } // namespace QBasic::Interpreter

@@ -43,7 +43,7 @@ public:
     {
         throw Unexpected();
     }
-    void CallProcedure(std::int32_t, std::span<const Program::CValue>) override
+    bool CallProcedure(std::int32_t, std::span<const Program::CValue>) override
     {
         throw Unexpected();
     }
