@@ -245,33 +245,61 @@ bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBl
     return ExecuteExpression(frame, aBlocking);
 }
 
-bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue)
+bool CInterpreter::TargetSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts)
 {
-    const Program::CVariableUnit& target = aTarget.Units().front()->AsVariable();
-    const auto& subscriptExpressions = target.Subscripts();
-    // The parser allows at most CReference::MaxSubscripts dimensions.
-    std::array<std::int32_t, CReference::MaxSubscripts> subscripts;
-    for (std::size_t index = 0; index < subscriptExpressions.size(); ++index)
+    return EvaluateSubscripts(aTarget, aSubscripts);
+}
+
+inline bool CInterpreter::EvaluateSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts)
+{
+    const auto& subscripts = aTarget.Units().front()->AsVariable().Subscripts();
+    aSubscripts.mCount = subscripts.size();
+    for (std::size_t index = 0; index < subscripts.size(); ++index)
     {
-        if (!EvaluateStraight(*subscriptExpressions[index], mExpressionResult))
+        if (!EvaluateStraight(*subscripts[index], mExpressionResult))
         {
             return false;
         }
-        subscripts[index] = mExpressionResult.IntegralValue();
+        aSubscripts.mValues[index] = mExpressionResult.IntegralValue();
     }
-    if (!EvaluateStraight(aValue, mExpressionResult))
-    {
-        return false;
-    }
-    CValue* slot = FindTarget(target.Name(), std::span(subscripts.data(), subscriptExpressions.size()),
-                              target.RecordOffset());
+    return true;
+}
+
+bool CInterpreter::Assign(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
+                          const CValue& aValue)
+{
+    CValue* slot = AssignedSlot(aTarget, aSubscripts, aValue.Type());
     if (slot == nullptr)
     {
         return false;
     }
-    Util::Require(slot->IsNull() || slot->Type() == mExpressionResult.Type(), "a value of the slot's type");
+    *slot = aValue;
+    return true;
+}
+
+bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue)
+{
+    CSubscripts subscripts;
+    if (!EvaluateSubscripts(aTarget, subscripts) || !EvaluateStraight(aValue, mExpressionResult))
+    {
+        return false;
+    }
+    CValue* slot = AssignedSlot(aTarget, subscripts, mExpressionResult.Type());
+    if (slot == nullptr)
+    {
+        return false;
+    }
     *slot = std::move(mExpressionResult);
     return true;
+}
+
+inline CValue* CInterpreter::AssignedSlot(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
+                                   EPrimitiveType aType)
+{
+    const Program::CVariableUnit& target = aTarget.Units().front()->AsVariable();
+    CValue* slot = FindTarget(target.Name(), aSubscripts.Values(), target.RecordOffset());
+    Util::Require(slot == nullptr || slot->IsNull() || slot->Type() == aType, "a value of the slot's type");
+    return slot;
 }
 
 bool CInterpreter::CallProcedure(std::int32_t aProcedureIndex, std::span<const CValue> aArguments)

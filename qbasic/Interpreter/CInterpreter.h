@@ -110,10 +110,9 @@ public:
     void NextInstruction(std::int32_t aNextInstruction) override { mNextInstruction = aNextInstruction; }
     bool Expression(const Program::CExpression& aExpression, bool& aBlocking) override;
     const Program::CValue& GetExpressionResult() const override { return mExpressionResult; }
-    bool CanAssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override
-    {
-        return !aTarget.CanSuspend() && !aValue.CanSuspend();
-    }
+    bool TargetSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts) override;
+    bool Assign(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
+                const Program::CValue& aValue) override;
     bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
     bool CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) override;
     Program::CValue GetFunctionResult() override;
@@ -189,6 +188,12 @@ private:
         }
         return slot;
     }
+    // TargetSubscripts, inline for AssignStraight.
+    bool EvaluateSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts);
+    // The slot an assignment to aTarget with those subscripts writes, for a value of aType;
+    // null after an error.
+    Program::CValue* AssignedSlot(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
+                                  Program::EPrimitiveType aType);
     // FindValue for a parameter bound to the caller's variable or array.
     Program::CValue* FindReferencedValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                          std::int32_t aRecordOffset);

@@ -7,6 +7,8 @@
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Instructions/EExtensionCommand.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,6 +30,15 @@ namespace QBasic::Interpreter
 {
 
 class CEvaluator;
+
+// The subscripts of an element, as numbers.
+struct CSubscripts
+{
+    std::array<std::int32_t, Program::CReference::MaxSubscripts> mValues{};
+    std::size_t mCount = 0;
+
+    std::span<const std::int32_t> Values() const { return {mValues.data(), mCount}; }
+};
 
 // The services the interpreter core offers to the instruction interpreters, the
 // expression interpreter, the file system and the graphics device. Everything
@@ -52,12 +63,16 @@ public:
     virtual bool Expression(const Program::CExpression& aExpression, bool& aBlocking) = 0;
     // The value of the expression that completed last.
     virtual const Program::CValue& GetExpressionResult() const = 0;
-    // Whether an assignment of aValue to aTarget (a variable unit taken as a reference) can
-    // run in one go: neither the target's subscripts nor the value can suspend.
-    virtual bool CanAssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) = 0;
-    // Runs such an assignment as the resumable path would, in the same order and with the
-    // same errors (the target's subscripts, the value, then the slot), without building a
-    // reference. False after an error.
+    // The subscripts of an assignment target (a variable unit taken as a reference) whose
+    // subscripts cannot suspend, evaluated at once into aSubscripts. False after an error.
+    virtual bool TargetSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts) = 0;
+    // Stores aValue in that target, found now as a reference taken with the subscripts would
+    // find it: no reference is built. Writing the running FUNCTION's own name sets its
+    // result. False after an error.
+    virtual bool Assign(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
+                        const Program::CValue& aValue) = 0;
+    // The whole assignment of aValue to such a target in one go, when the value cannot
+    // suspend either: the subscripts, the value, then the slot, as above. False after an error.
     virtual bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) = 0;
     // Requests a call of the SUB or FUNCTION of that index in the program with one value
     // per parameter (a Reference or ArrayReference for a by-reference argument); the core

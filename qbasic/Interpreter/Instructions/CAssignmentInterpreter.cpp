@@ -6,14 +6,28 @@ namespace QBasic::Interpreter
 bool CAssignmentInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
 {
     const auto& instruction = Instruction(aState);
-    switch (aState.GetInstructionStage())
+    const std::int32_t stage = aState.GetInstructionStage();
+    if (stage == 0)
     {
-    case 0:
-        if (!instruction.BinaryCopy() &&
-            aState.CanAssignStraight(instruction.TargetExpression(), instruction.Expression()))
+        mTargetByNumbers = !instruction.BinaryCopy() && !instruction.TargetExpression().CanSuspend();
+    }
+    if (mTargetByNumbers)
+    {
+        if (stage == 0 && !instruction.Expression().CanSuspend())
         {
             return aState.AssignStraight(instruction.TargetExpression(), instruction.Expression());
         }
+        // Stage 0 takes the subscripts and the value; stage 1 comes after a value that suspended.
+        if (stage == 0 && (!aState.TargetSubscripts(instruction.TargetExpression(), mSubscripts) ||
+                           !aState.Expression(instruction.Expression(), aBlocking)))
+        {
+            return false;
+        }
+        return aState.Assign(instruction.TargetExpression(), mSubscripts, aState.GetExpressionResult());
+    }
+    switch (stage)
+    {
+    case 0:
         if (!aState.Expression(instruction.TargetExpression(), aBlocking))
         {
             return false;

@@ -35,7 +35,8 @@ public:
     void NextInstruction(std::int32_t) override { throw Unexpected(); }
     bool Expression(const Program::CExpression&, bool&) override { throw Unexpected(); }
     const Program::CValue& GetExpressionResult() const override { throw Unexpected(); }
-    bool CanAssignStraight(const Program::CExpression&, const Program::CExpression&) override
+    bool TargetSubscripts(const Program::CExpression&, Interpreter::CSubscripts&) override { throw Unexpected(); }
+    bool Assign(const Program::CExpression&, const Interpreter::CSubscripts&, const Program::CValue&) override
     {
         throw Unexpected();
     }
