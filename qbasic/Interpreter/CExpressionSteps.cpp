@@ -15,8 +15,8 @@ void CExpressionSteps::Designate(CInterpreter& aCore, const Program::CVariableUn
         aResult = CValue::ArrayReference(aCore.TakeArrayReference(aUnit.Name(), aUnit.Type()));
         return;
     }
-    std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts;
-    aResult = CValue::Reference(aCore.TakeReference(aUnit.Name(), Subscripts(aSubscripts, subscripts),
+    CSubscripts numbers;
+    aResult = CValue::Reference(aCore.TakeReference(aUnit.Name(), Subscripts(aSubscripts, numbers),
                                                     aUnit.RecordOffset(), aUnit.TargetType()));
 }
 

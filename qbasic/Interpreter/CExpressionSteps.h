@@ -2,14 +2,12 @@
 
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
-#include "qbasic/Program/CReference.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Expressions/CUnaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -18,9 +16,10 @@ namespace QBasic::Interpreter
 
 // The actions on single units that both ways of evaluating an expression share: the straight
 // path for expressions that cannot suspend and the resumable one. Sharing them is what makes
-// the two give the same results and the same errors. Every action returns the null value
-// (or false) after reporting an error. They work on the core itself rather than on IInterpreterState:
-// reading a variable is the hottest path of the interpreter and needs no virtual calls.
+// the two give the same results and the same errors. Every action returns the null value (or
+// false) after reporting an error. They work on the core itself rather than on
+// IInterpreterState: reading a variable is the hottest path of the interpreter and needs no
+// virtual calls.
 class CExpressionSteps
 {
 public:
@@ -38,9 +37,9 @@ public:
             return true;
         }
         // A value is read straight from its slot: no reference is built for it.
-        std::array<std::int32_t, Program::CReference::MaxSubscripts> subscripts;
+        CSubscripts numbers;
         const Program::CValue* slot =
-            aCore.FindValue(aUnit.Name(), Subscripts(aSubscripts, subscripts), aUnit.RecordOffset());
+            aCore.FindValue(aUnit.Name(), Subscripts(aSubscripts, numbers), aUnit.RecordOffset());
         if (slot == nullptr)
         {
             return false;
@@ -82,17 +81,16 @@ private:
     // The Reference or ArrayReference that a designating variable unit stands for.
     static void Designate(CInterpreter& aCore, const Program::CVariableUnit& aUnit,
                           std::span<const Program::CValue> aSubscripts, Program::CValue& aResult);
-    // The subscript values as numbers, in aNumbers; the parser allows at most
-    // CReference::MaxSubscripts of them.
-    static std::span<const std::int32_t>
-    Subscripts(std::span<const Program::CValue> aSubscripts,
-               std::array<std::int32_t, Program::CReference::MaxSubscripts>& aNumbers)
+    // The subscript values as numbers, in aNumbers.
+    static std::span<const std::int32_t> Subscripts(std::span<const Program::CValue> aSubscripts,
+                                                    CSubscripts& aNumbers)
     {
+        aNumbers.mCount = aSubscripts.size();
         for (std::size_t index = 0; index < aSubscripts.size(); ++index)
         {
-            aNumbers[index] = aSubscripts[index].IntegralValue();
+            aNumbers.mValues[index] = aSubscripts[index].IntegralValue();
         }
-        return {aNumbers.data(), aSubscripts.size()};
+        return aNumbers.Values();
     }
 };
 

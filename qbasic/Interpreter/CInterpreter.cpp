@@ -8,7 +8,6 @@
 #include "util/Contracts.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace QBasic::Interpreter
@@ -294,7 +293,7 @@ bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Pro
 }
 
 inline CValue* CInterpreter::AssignedSlot(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
-                                   EPrimitiveType aType)
+                                          EPrimitiveType aType)
 {
     const Program::CVariableUnit& target = aTarget.Units().front()->AsVariable();
     CValue* slot = FindTarget(target.Name(), aSubscripts.Values(), target.RecordOffset());
@@ -382,7 +381,7 @@ bool CInterpreter::WriteVariable(const CReference& aTarget, const CValue& aValue
 {
     if (IsFunctionResult(aTarget.Name()))
     {
-        mStack[mStack.size() - 2]->mReturnValue = aValue;
+        CallerResult() = aValue;
         return true;
     }
     CValue* slot = FindSlot(aTarget);
@@ -591,7 +590,7 @@ CValue* CInterpreter::FindTarget(const Program::CName& aName, std::span<const st
 {
     if (IsFunctionResult(aName))
     {
-        return &mStack[mStack.size() - 2]->mReturnValue;
+        return &CallerResult();
     }
     return FindValue(aName, aSubscripts, aRecordOffset);
 }

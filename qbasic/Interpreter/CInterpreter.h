@@ -154,6 +154,8 @@ private:
     void BreakpointHit(const Program::IInstruction& aInstruction);
     // A FUNCTION assigns its result by writing its own name.
     bool IsFunctionResult(const Program::CName& aName) const;
+    // Where the running FUNCTION's result goes: the slot of its caller's frame.
+    Program::CValue& CallerResult() const { return mStack[mStack.size() - 2]->mReturnValue; }
     // The collection that holds aName's variable: the shared one or that of a frame.
     // Inline, as is FindSlot: a loop finds its variable through them on every step.
     CVariableCollection* Collection(const Program::CName& aName, std::int32_t aStackFrame) const

@@ -31,10 +31,11 @@ namespace QBasic::Interpreter
 
 class CEvaluator;
 
-// The subscripts of an element, as numbers.
+// The subscripts of an element, as numbers: the first mCount of mValues (the parser allows
+// at most CReference::MaxSubscripts).
 struct CSubscripts
 {
-    std::array<std::int32_t, Program::CReference::MaxSubscripts> mValues{};
+    std::array<std::int32_t, Program::CReference::MaxSubscripts> mValues;
     std::size_t mCount = 0;
 
     std::span<const std::int32_t> Values() const { return {mValues.data(), mCount}; }
