@@ -1,6 +1,7 @@
 #include "qbasic/Interpreter/CEvaluator.h"
 
 #include "qbasic/Interpreter/CQuickOperators.h"
+#include "qbasic/Interpreter/Limits.h"
 #include "qbasic/System/IFileSystem.h"
 #include "util/Contracts.h"
 
@@ -105,6 +106,16 @@ std::optional<CValue> CEvaluator::Fail(const char* aMessage)
 {
     mEvaluatorState.SetError(aMessage);
     return std::nullopt;
+}
+
+bool CEvaluator::FitsString(std::size_t aLength)
+{
+    if (aLength > static_cast<std::size_t>(Limits::MaxStringLength))
+    {
+        Fail("Out of string space.");
+        return false;
+    }
+    return true;
 }
 
 std::optional<CValue> CEvaluator::CheckInteger(std::int64_t aValue)
@@ -221,6 +232,10 @@ std::optional<CValue> CEvaluator::BinaryOperator(const CValue& aOperand0, const 
         if (aOperand0.Type() != EPrimitiveType::String || aOperand1.Type() != EPrimitiveType::String)
         {
             return Fail("Binary operator failed.");
+        }
+        if (!FitsString(aOperand0.StringValue().size() + aOperand1.StringValue().size()))
+        {
+            return std::nullopt;
         }
         return CValue::String(aOperand0.StringValue() + aOperand1.StringValue());
     case EBinaryOperator::Modulo:
@@ -531,6 +546,11 @@ bool CEvaluator::BuiltinFunction(EBuiltinFunction aFunction, std::span<const CVa
     case EBuiltinFunction::Chr:
         return FunctionChr(argument(0), aResult);
     case EBuiltinFunction::Command:
+        // The host's text, which may be longer than a program's string.
+        if (!FitsString(mEvaluatorState.CommandLine().size()))
+        {
+            return false;
+        }
         aResult = CValue::String(mEvaluatorState.CommandLine());
         return true;
     case EBuiltinFunction::EndOfFile:
@@ -660,7 +680,8 @@ bool CEvaluator::FunctionLOF(const CValue& aFileNumber, CValue& aResult)
     {
         return false;
     }
-    return Store(CheckInteger(length), aResult);
+    aResult = CValue::Long(length);
+    return true;
 }
 
 bool CEvaluator::FunctionLTrim(const CValue& aString, CValue& aResult)
@@ -740,9 +761,7 @@ bool CEvaluator::FunctionSpace(const CValue& aCount, CValue& aResult)
         Fail("Expected non-negative integer.");
         return false;
     }
-    // The count is an INTEGER: a LONG beyond its range would only ask for a string that LEN
-    // could not measure.
-    if (!CheckInteger(*count))
+    if (!FitsString(static_cast<std::size_t>(*count)))
     {
         return false;
     }

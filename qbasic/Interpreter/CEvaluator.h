@@ -62,6 +62,8 @@ public:
     static void SeedRandom(std::uint32_t aSeed);
 
 private:
+    // A string of aLength bytes may be built; else "Out of string space." is reported.
+    bool FitsString(std::size_t aLength);
     std::optional<CValue> CheckInteger(std::int64_t aValue);
     std::optional<CValue> CheckLong(std::int64_t aValue);
     std::optional<CValue> ConvertToInteger(const CValue& aValue);

@@ -2,6 +2,7 @@
 
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
+#include "qbasic/Interpreter/Limits.h"
 #include "qbasic/Program/CProcedureInfo.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
 #include "qbasic/Program/Instructions/IInstruction.h"
@@ -19,9 +20,6 @@ using Program::EPrimitiveType;
 
 namespace
 {
-
-// Deeper recursion than this is a runaway program; it fails instead of exhausting memory.
-constexpr std::size_t MaxCallDepth = 10000;
 
 CValue DefaultValue(const Program::CType& aType)
 {
@@ -179,7 +177,7 @@ bool CInterpreter::ExecuteExpression(CStackFrame& aFrame, bool& aBlocking)
 void CInterpreter::StartCall()
 {
     std::unique_ptr<CStackFrame> frame = std::move(mCallFrame);
-    if (mStack.size() >= MaxCallDepth)
+    if (mStack.size() >= Limits::MaxCallDepth)
     {
         SetError("Out of stack space.");
         return;

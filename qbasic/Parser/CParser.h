@@ -174,6 +174,9 @@ private:
     bool ReadIgnoredStatement();
     bool ReadFileNumber(Program::CExpressionPtr& aNumber);
     bool ReadIntegerExpression(Program::CExpressionPtr& aExpression);
+    // A number read whole as a LONG: file numbers (any int32), file positions, and string
+    // positions, which INTEGER would cut short.
+    bool ReadLongExpression(Program::CExpressionPtr& aExpression);
     bool ReadStringTarget(Program::CExpressionPtr& aTarget);
     bool ReadCoordinatePair(Program::CExpressionPtr& aX, Program::CExpressionPtr& aY);
     bool CheckWholeValue(const Program::CExpression& aExpression, const Program::CType& aExpected);

@@ -228,8 +228,8 @@ bool CParser::ReadAssignableExpression(CTypePtr& aTargetType, CExpressionPtr& aE
     aTargetType = variable.Type;
     if (isArray)
     {
-        std::optional<EPrimitiveType> nextType;
-        builder.OpenBracket(nextType);
+        std::optional<CExpressionBuilder::SSubExpression> nextSubscript;
+        builder.OpenBracket(nextSubscript);
         Consume();
         while (true)
         {
@@ -238,7 +238,7 @@ bool CParser::ReadAssignableExpression(CTypePtr& aTargetType, CExpressionPtr& aE
             {
                 return false;
             }
-            if (!builder.Expression(nextType, std::move(subscript)))
+            if (!builder.Expression(nextSubscript, std::move(subscript)))
             {
                 return ParseError(EParseError::InvalidExpression);
             }

@@ -115,13 +115,18 @@ bool CParser::ReadIntegerExpression(CExpressionPtr& aExpression)
     return ParseExpression(false, EPrimitiveType::Integer, aExpression);
 }
 
+bool CParser::ReadLongExpression(CExpressionPtr& aExpression)
+{
+    return ParseExpression(false, EPrimitiveType::Long, aExpression);
+}
+
 bool CParser::ReadFileNumber(CExpressionPtr& aNumber)
 {
     if (IsSymbol("#"))
     {
         Consume();
     }
-    return ReadIntegerExpression(aNumber);
+    return ReadLongExpression(aNumber);
 }
 
 bool CParser::ReadStringTarget(CExpressionPtr& aTarget)
@@ -151,7 +156,7 @@ bool CParser::ReadMidStatement()
     CExpressionPtr target;
     CExpressionPtr start;
     CExpressionPtr value;
-    if (!ExpectSymbol("(") || !ReadStringTarget(target) || !ExpectSymbol(",") || !ReadIntegerExpression(start) ||
+    if (!ExpectSymbol("(") || !ReadStringTarget(target) || !ExpectSymbol(",") || !ReadLongExpression(start) ||
         !ExpectSymbol(")") || !ExpectSymbol("=") || !ParseExpression(false, EPrimitiveType::String, value))
     {
         return false;
@@ -347,7 +352,7 @@ bool CParser::ReadLineInput()
     Consume();
     CExpressionPtr number;
     CExpressionPtr target;
-    if (!ExpectSymbol("#") || !ReadIntegerExpression(number) || !ExpectSymbol(",") || !ReadStringTarget(target))
+    if (!ExpectSymbol("#") || !ReadLongExpression(number) || !ExpectSymbol(",") || !ReadStringTarget(target))
     {
         return false;
     }
@@ -360,7 +365,7 @@ bool CParser::ReadSeekStatement()
     Consume();
     CExpressionPtr number;
     CExpressionPtr position;
-    if (!ReadFileNumber(number) || !ExpectSymbol(",") || !ReadIntegerExpression(position))
+    if (!ReadFileNumber(number) || !ExpectSymbol(",") || !ReadLongExpression(position))
     {
         return false;
     }

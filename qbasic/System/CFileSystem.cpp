@@ -1,5 +1,6 @@
 #include "qbasic/System/CFileSystem.h"
 
+#include "qbasic/Interpreter/Limits.h"
 #include "util/Contracts.h"
 
 #include <limits>
@@ -124,6 +125,11 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
                 stream.Seek(-1, Util::ESeekOrigin::Current);
             }
             break;
+        }
+        if (aLine.size() == static_cast<std::size_t>(Interpreter::Limits::MaxStringLength))
+        {
+            mInterpreterState.SetError("Out of string space.");
+            return false;
         }
         aLine.push_back(static_cast<char>(byte));
     }

@@ -22,7 +22,7 @@ bool CMidInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
         }
         [[fallthrough]];
     case 2:
-        mStart = aState.GetExpressionResult().IntegralValue() - 1;
+        mStart = static_cast<std::int64_t>(aState.GetExpressionResult().IntegralValue()) - 1;
         if (!aState.Expression(instruction.Expression(), aBlocking))
         {
             return false;
@@ -37,7 +37,8 @@ bool CMidInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
             return false;
         }
         CByteString text = target->StringValue();
-        if (mStart < 0 || static_cast<std::size_t>(mStart) + replacement.size() > text.size())
+        if (mStart < 0 ||
+            mStart + static_cast<std::int64_t>(replacement.size()) > static_cast<std::int64_t>(text.size()))
         {
             aState.SetError("Invalid substring range.");
             return false;

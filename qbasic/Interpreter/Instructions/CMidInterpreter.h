@@ -19,7 +19,7 @@ private:
     // Set by stage 1.
     std::optional<Program::CReference> mTarget;
     // 0-based.
-    std::int32_t mStart = 0;
+    std::int64_t mStart = 0;
 };
 
 } // namespace QBasic::Interpreter

@@ -69,7 +69,8 @@ CExpressionPtr CExpressionBuilder::GetExpression(bool aReference)
 bool CExpressionBuilder::BuiltinFunction(const SBuiltinFunctionInfo& aFunction)
 {
     return StartFunction(SExpressionNode::MakeBuiltinFunction(aFunction.Function, aFunction.ResultType),
-                         {aFunction.Arguments.begin(), aFunction.Arguments.end()}, aFunction.ReferenceArgument);
+                         {aFunction.Arguments.begin(), aFunction.Arguments.end()}, aFunction.ReferenceArgument,
+                         aFunction.IntegralResultKeepsType);
 }
 
 bool CExpressionBuilder::UserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex, EPrimitiveType aType,
@@ -77,11 +78,12 @@ bool CExpressionBuilder::UserFunction(Program::CIdentifier aName, std::int32_t a
 {
     // A FUNCTION receives its last argument by reference when it is a lone variable.
     return StartFunction(SExpressionNode::MakeUserFunction(std::move(aName), aProcedureIndex, aType),
-                         std::move(aArgumentTypes), true);
+                         {aArgumentTypes.begin(), aArgumentTypes.end()}, true, false);
 }
 
-bool CExpressionBuilder::StartFunction(SExpressionNode aNode, std::vector<EPrimitiveType> aArgumentTypes,
-                                       bool aReference)
+bool CExpressionBuilder::StartFunction(SExpressionNode aNode,
+                                       std::vector<std::optional<EPrimitiveType>> aArgumentTypes,
+                                       bool aReference, bool aIntegralResultKeepsType)
 {
     if (!AppendOperand(std::move(aNode)))
     {
@@ -93,14 +95,14 @@ bool CExpressionBuilder::StartFunction(SExpressionNode aNode, std::vector<EPrimi
         mCurrentNode = mNodes.size() - 1;
         mArgumentTypes = std::move(aArgumentTypes);
         mTakeArgumentReference = aReference;
+        mIntegralResultKeepsType = aIntegralResultKeepsType;
     }
     return true;
 }
 
-bool CExpressionBuilder::Expression(std::optional<EPrimitiveType>& aNextExpressionType,
-                                    CExpressionPtr aExpression)
+bool CExpressionBuilder::Expression(std::optional<SSubExpression>& aNext, CExpressionPtr aExpression)
 {
-    aNextExpressionType.reset();
+    aNext.reset();
     if (mMode != EMode::ExpectArgument && mMode != EMode::ExpectSubscript)
     {
         return false;
@@ -111,17 +113,32 @@ bool CExpressionBuilder::Expression(std::optional<EPrimitiveType>& aNextExpressi
     {
         return false;
     }
+    if (mMode == EMode::ExpectArgument && !mArgumentTypes[list.size()])
+    {
+        // A number of any type, read as it is.
+        const EPrimitiveType type = aExpression->ResultType();
+        if (!IsNumericType(type))
+        {
+            mTypeError = true;
+            return false;
+        }
+        if (mIntegralResultKeepsType && type != EPrimitiveType::Single)
+        {
+            mNodes[mCurrentNode].Type = type;
+            mLastOperandType = type;
+        }
+    }
     list.push_back(std::move(aExpression));
     if (list.size() < limit)
     {
-        aNextExpressionType = mMode == EMode::ExpectArgument ? mArgumentTypes[list.size()] : EPrimitiveType::Integer;
+        aNext = SSubExpression{mMode == EMode::ExpectArgument ? mArgumentTypes[list.size()] : EPrimitiveType::Integer};
     }
     return true;
 }
 
-bool CExpressionBuilder::OpenBracket(std::optional<EPrimitiveType>& aNewExpressionType)
+bool CExpressionBuilder::OpenBracket(std::optional<SSubExpression>& aSubExpression)
 {
-    aNewExpressionType.reset();
+    aSubExpression.reset();
     switch (mMode)
     {
     case EMode::ExpectOperand:
@@ -129,11 +146,11 @@ bool CExpressionBuilder::OpenBracket(std::optional<EPrimitiveType>& aNewExpressi
         return true;
     case EMode::ExpectArgumentsOpenBracket:
         mMode = EMode::ExpectArgument;
-        aNewExpressionType = mArgumentTypes.front();
+        aSubExpression = SSubExpression{mArgumentTypes.front()};
         return true;
     case EMode::ExpectArrayOpenBracket:
         mMode = EMode::ExpectSubscript;
-        aNewExpressionType = EPrimitiveType::Integer;
+        aSubExpression = SSubExpression{EPrimitiveType::Integer};
         return true;
     default:
         return false;

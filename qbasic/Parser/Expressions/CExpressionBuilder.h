@@ -37,6 +37,13 @@ public:
         ExpectSubscript = 6,            // a subscript sub-expression is being read
     };
 
+    // An argument or subscript that is about to be read, as its own expression.
+    struct SSubExpression
+    {
+        // The type its value converts to; none keeps a number in its own type.
+        std::optional<Program::EPrimitiveType> ResultType;
+    };
+
     // aResultType is the type the finished expression converts to; none keeps its own.
     CExpressionBuilder(Interpreter::CEvaluator& aEvaluator, std::optional<Program::EPrimitiveType> aResultType);
 
@@ -54,13 +61,13 @@ public:
     // aProcedureIndex: the FUNCTION's index in the program.
     bool UserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex, Program::EPrimitiveType aType,
                       std::vector<Program::EPrimitiveType> aArgumentTypes);
-    // Adds a finished argument or subscript; aNextExpressionType receives the type of the
-    // one that may follow, or nothing when the list is full. False for a surplus one.
-    bool Expression(std::optional<Program::EPrimitiveType>& aNextExpressionType,
-                    Program::CExpressionPtr aExpression);
-    // aNewExpressionType receives the type of the sub-expression the parenthesis starts
-    // (an argument or subscript), or nothing for a grouping parenthesis.
-    bool OpenBracket(std::optional<Program::EPrimitiveType>& aNewExpressionType);
+    // Adds a finished argument or subscript; aNext receives the one that may follow, or
+    // nothing when the list is full. False for a surplus one, or for one that is no number
+    // where a number of any type is read (HasTypeError()).
+    bool Expression(std::optional<SSubExpression>& aNext, Program::CExpressionPtr aExpression);
+    // aSubExpression receives the sub-expression the parenthesis starts (an argument or
+    // subscript), or nothing for a grouping parenthesis.
+    bool OpenBracket(std::optional<SSubExpression>& aSubExpression);
     bool CloseBracket();
     bool Value(Program::CValue aValue);
     bool IsVariableValid() const { return mMode == EMode::ExpectOperand; }
@@ -78,8 +85,9 @@ public:
 
 private:
     bool AppendOperand(SExpressionNode aNode);
-    bool StartFunction(SExpressionNode aNode, std::vector<Program::EPrimitiveType> aArgumentTypes,
-                       bool aReference);
+    bool StartFunction(SExpressionNode aNode,
+                       std::vector<std::optional<Program::EPrimitiveType>> aArgumentTypes, bool aReference,
+                       bool aIntegralResultKeepsType);
     bool CloseArguments();
     bool CloseSubscripts();
     // Completes the subtree at aIndex (typing and folding it); false on a type error.
@@ -94,10 +102,12 @@ private:
     std::vector<SExpressionNode> mNodes;                 // the expression in prefix order
     // Where each open parenthesis group starts in mNodes; the bottom 0 is never popped.
     std::vector<std::size_t> mFirstNode{0};
-    std::size_t mCurrentNode = 0;                        // the function or array whose list is being read
-    std::vector<Program::EPrimitiveType> mArgumentTypes; // the declared argument types of that function
-    std::size_t mNumSubscripts = 0;                      // the subscripts that array expects
-    bool mTakeArgumentReference = false;                 // that function takes its last argument by reference
+    std::size_t mCurrentNode = 0; // the function or array whose list is being read
+    // The declared argument types of that function; none for a number kept in its own type.
+    std::vector<std::optional<Program::EPrimitiveType>> mArgumentTypes;
+    std::size_t mNumSubscripts = 0;        // the subscripts that array expects
+    bool mTakeArgumentReference = false;   // that function takes its last argument by reference
+    bool mIntegralResultKeepsType = false; // its INTEGER or LONG argument types its result
     // The record variable or element just read, waiting for a possible field selection.
     std::optional<std::size_t> mPreviousVariable;
     // The type of the operand read last: + after a STRING is a concatenation.

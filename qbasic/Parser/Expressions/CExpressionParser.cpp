@@ -96,14 +96,14 @@ bool CExpressionParser::Symbol(std::string_view aSymbol)
 
 bool CExpressionParser::OpenBracket()
 {
-    std::optional<EPrimitiveType> newExpressionType;
-    if (!Top().OpenBracket(newExpressionType))
+    std::optional<CExpressionBuilder::SSubExpression> subExpression;
+    if (!Top().OpenBracket(subExpression))
     {
         return false;
     }
-    if (newExpressionType)
+    if (subExpression)
     {
-        Push(newExpressionType);
+        Push(subExpression->ResultType);
     }
     return true;
 }
@@ -119,12 +119,12 @@ bool CExpressionParser::CloseBracket()
     {
         return false;
     }
-    std::optional<EPrimitiveType> nextExpressionType;
+    std::optional<CExpressionBuilder::SSubExpression> next;
     if (Top().IsEmpty())
     {
         mStates.pop_back();
     }
-    else if (!PopSubExpression(mStates[mStates.size() - 2].TakeArgumentReference(), nextExpressionType))
+    else if (!PopSubExpression(mStates[mStates.size() - 2].TakeArgumentReference(), next))
     {
         return false;
     }
@@ -137,16 +137,17 @@ bool CExpressionParser::Comma()
     {
         return false;
     }
-    std::optional<EPrimitiveType> nextExpressionType;
-    if (!PopSubExpression(false, nextExpressionType) || !nextExpressionType)
+    std::optional<CExpressionBuilder::SSubExpression> next;
+    if (!PopSubExpression(false, next) || !next)
     {
         return false;
     }
-    Push(nextExpressionType);
+    Push(next->ResultType);
     return true;
 }
 
-bool CExpressionParser::PopSubExpression(bool aReference, std::optional<EPrimitiveType>& aNextExpressionType)
+bool CExpressionParser::PopSubExpression(bool aReference,
+                                         std::optional<CExpressionBuilder::SSubExpression>& aNext)
 {
     Program::CExpressionPtr expression = Top().GetExpression(aReference);
     if (!expression)
@@ -155,7 +156,12 @@ bool CExpressionParser::PopSubExpression(bool aReference, std::optional<EPrimiti
         return false;
     }
     mStates.pop_back();
-    return Top().Expression(aNextExpressionType, std::move(expression));
+    if (!Top().Expression(aNext, std::move(expression)))
+    {
+        mTypeMismatch = Top().HasTypeError();
+        return false;
+    }
+    return true;
 }
 
 } // namespace QBasic::Parser

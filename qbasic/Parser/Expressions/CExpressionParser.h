@@ -47,7 +47,7 @@ private:
     bool Comma();
     // Finishes the top sub-expression and hands it to its parent; false when it does
     // not fit there.
-    bool PopSubExpression(bool aReference, std::optional<Program::EPrimitiveType>& aNextExpressionType);
+    bool PopSubExpression(bool aReference, std::optional<CExpressionBuilder::SSubExpression>& aNext);
 
     Interpreter::CEvaluator& mEvaluator;
     std::optional<Program::EPrimitiveType> mResultType; // the whole expression's type

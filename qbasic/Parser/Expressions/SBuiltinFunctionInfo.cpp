@@ -12,33 +12,38 @@ using Program::EPrimitiveType;
 namespace
 {
 
-constexpr std::array<EPrimitiveType, 0> NoArguments = {};
-constexpr std::array<EPrimitiveType, 1> StringArgument = {EPrimitiveType::String};
-constexpr std::array<EPrimitiveType, 1> IntegerArgument = {EPrimitiveType::Integer};
-constexpr std::array<EPrimitiveType, 1> SingleArgument = {EPrimitiveType::Single};
-constexpr std::array<EPrimitiveType, 1> ReferenceArgument = {EPrimitiveType::Reference};
-constexpr std::array<EPrimitiveType, 3> MidArguments = {EPrimitiveType::String, EPrimitiveType::Integer,
-                                                        EPrimitiveType::Integer};
+using CArgumentType = std::optional<EPrimitiveType>;
+
+constexpr std::array<CArgumentType, 0> NoArguments = {};
+constexpr std::array<CArgumentType, 1> StringArgument = {EPrimitiveType::String};
+constexpr std::array<CArgumentType, 1> IntegralArgument = {EPrimitiveType::Long};
+constexpr std::array<CArgumentType, 1> NumberArgument = {std::nullopt};
+constexpr std::array<CArgumentType, 1> ReferenceArgument = {EPrimitiveType::Reference};
+constexpr std::array<CArgumentType, 3> MidArguments = {EPrimitiveType::String, EPrimitiveType::Long,
+                                                       EPrimitiveType::Long};
 
 constexpr std::array<SBuiltinFunctionInfo, 18> Functions = {{
-    {EBuiltinFunction::Asc, "ASC", StringArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::Chr, "CHR$", IntegerArgument, EPrimitiveType::String, false},
-    {EBuiltinFunction::Command, "COMMAND$", NoArguments, EPrimitiveType::String, false},
-    {EBuiltinFunction::EndOfFile, "EOF", IntegerArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::FreeFile, "FREEFILE", NoArguments, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::InKey, "INKEY$", NoArguments, EPrimitiveType::String, false},
-    {EBuiltinFunction::Int, "INT", SingleArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::Len, "LEN", StringArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::LOF, "LOF", IntegerArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::LTrim, "LTRIM$", StringArgument, EPrimitiveType::String, false},
-    {EBuiltinFunction::Mid, "MID$", MidArguments, EPrimitiveType::String, false},
-    {EBuiltinFunction::Rnd, "RND", NoArguments, EPrimitiveType::Single, false},
-    {EBuiltinFunction::RTrim, "RTRIM$", StringArgument, EPrimitiveType::String, false},
-    {EBuiltinFunction::Sgn, "SGN", IntegerArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::Space, "SPACE$", IntegerArgument, EPrimitiveType::String, false},
-    {EBuiltinFunction::Str, "STR$", IntegerArgument, EPrimitiveType::String, false},
-    {EBuiltinFunction::Val, "VAL", StringArgument, EPrimitiveType::Integer, false},
-    {EBuiltinFunction::VarSeg, "VARSEG", ReferenceArgument, EPrimitiveType::Reference, true},
+    {EBuiltinFunction::Asc, "ASC", StringArgument, EPrimitiveType::Integer, false, false},
+    {EBuiltinFunction::Chr, "CHR$", IntegralArgument, EPrimitiveType::String, false, false},
+    {EBuiltinFunction::Command, "COMMAND$", NoArguments, EPrimitiveType::String, false, false},
+    {EBuiltinFunction::EndOfFile, "EOF", IntegralArgument, EPrimitiveType::Integer, false, false},
+    {EBuiltinFunction::FreeFile, "FREEFILE", NoArguments, EPrimitiveType::Integer, false, false},
+    {EBuiltinFunction::InKey, "INKEY$", NoArguments, EPrimitiveType::String, false, false},
+    // A SINGLE is rounded down to an INTEGER; INTEGER and LONG come back as they are.
+    {EBuiltinFunction::Int, "INT", NumberArgument, EPrimitiveType::Integer, false, true},
+    {EBuiltinFunction::Len, "LEN", StringArgument, EPrimitiveType::Integer, false, false},
+    // Files may be larger than an INTEGER can count.
+    {EBuiltinFunction::LOF, "LOF", IntegralArgument, EPrimitiveType::Long, false, false},
+    {EBuiltinFunction::LTrim, "LTRIM$", StringArgument, EPrimitiveType::String, false, false},
+    {EBuiltinFunction::Mid, "MID$", MidArguments, EPrimitiveType::String, false, false},
+    {EBuiltinFunction::Rnd, "RND", NoArguments, EPrimitiveType::Single, false, false},
+    {EBuiltinFunction::RTrim, "RTRIM$", StringArgument, EPrimitiveType::String, false, false},
+    // The sign of the number itself: SGN(0.25) is 1.
+    {EBuiltinFunction::Sgn, "SGN", NumberArgument, EPrimitiveType::Integer, false, false},
+    {EBuiltinFunction::Space, "SPACE$", IntegralArgument, EPrimitiveType::String, false, false},
+    {EBuiltinFunction::Str, "STR$", IntegralArgument, EPrimitiveType::String, false, false},
+    {EBuiltinFunction::Val, "VAL", StringArgument, EPrimitiveType::Integer, false, false},
+    {EBuiltinFunction::VarSeg, "VARSEG", ReferenceArgument, EPrimitiveType::Reference, true, false},
 }};
 
 } // namespace

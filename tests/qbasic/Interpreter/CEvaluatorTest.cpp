@@ -171,6 +171,11 @@ TEST_F(CEvaluatorTest, BinaryOperatorsComputeInTheirResultType)
         {Text("a"), Add, Text("b"), longType, "Unable to convert value to long."},
         {Text("ab"), Concatenate, Text("cd"), EPrimitiveType::String, "\"abcd\""},
         {Text("ab"), Concatenate, I(1), EPrimitiveType::String, "Binary operator failed."},
+        // Strings end at 32767 bytes.
+        {CValue::String(CByteString(32766, 'a')), Concatenate, Text("b"), EPrimitiveType::String,
+         "\"" + std::string(32766, 'a') + "b\""},
+        {CValue::String(CByteString(32767, 'a')), Concatenate, Text("b"), EPrimitiveType::String,
+         "Out of string space."},
         {I(2), Power, I(3), integer, "Binary operator failed."},
         {I(-7), Modulo, I(2), integer, "-1%"},
         {I(7), Modulo, I(-2), integer, "1%"},
@@ -302,7 +307,7 @@ TEST_F(CEvaluatorTest, StringBuiltins)
         {Space, {I(3)}, "\"   \""},
         {Space, {I(0)}, "\"\""},
         {Space, {I(-1)}, "Expected non-negative integer."},
-        {Space, {L(100000)}, "Integer value out of range."},
+        {Space, {L(32768)}, "Out of string space."},
         {Str, {I(5)}, "\" 5\""},
         {Str, {I(-5)}, "\"-5\""},
         {Str, {I(0)}, "\" 0\""},
@@ -414,10 +419,10 @@ TEST_F(CEvaluatorTest, FileBuiltinsAskTheFileSystem)
     EXPECT_EQ(Call(EndOfFile, {I(1)}), "-1%");
     EXPECT_EQ(Call(EndOfFile, {I(2)}), "File number not open.");
     mState.mLength = 1234;
-    EXPECT_EQ(Call(LOF, {L(1)}), "1234%");
-    // LOF is an INTEGER function: a longer file cannot be measured with it.
+    EXPECT_EQ(Call(LOF, {L(1)}), "1234&");
+    // A file larger than an INTEGER can count.
     mState.mLength = 40000;
-    EXPECT_EQ(Call(LOF, {I(1)}), "Integer value out of range.");
+    EXPECT_EQ(Call(LOF, {I(1)}), "40000&");
     EXPECT_EQ(Call(LOF, {I(2)}), "File number not open.");
 }
 

@@ -98,7 +98,8 @@ TEST(ExpressionCompilationTest, SubExpressionsCarryTheirDeclaredTypes)
     const auto& mid = dynamic_cast<const Program::CAssignmentInstruction&>(*instructions[0]);
     const auto& arguments = mid.Expression().Units().front()->AsFunction().Arguments();
     EXPECT_EQ(arguments[0]->ResultType(), EPrimitiveType::String);
-    EXPECT_EQ(arguments[1]->ResultType(), EPrimitiveType::Integer);
+    // A position is read whole as a LONG.
+    EXPECT_EQ(arguments[1]->ResultType(), EPrimitiveType::Long);
     const auto& element = dynamic_cast<const Program::CAssignmentInstruction&>(*instructions[1]);
     for (const auto& subscript : element.Expression().Units().front()->AsVariable().Subscripts())
     {

@@ -104,6 +104,7 @@ TEST(ParseErrorTest, Expressions)
         {"DIM a$\nx = LEN(a$) + a$", TypeMismatch, 1, 16},
         {"x = \"a\" < \"b\"", TypeMismatch, 0, 13},
         {"x$ = CHR$(\"a\")", TypeMismatch, 0, 13},
+        {"x = INT(\"a\")", TypeMismatch, 0, 11},
         {"DIM v(2)\nx = v()", TypeMismatch, 1, 7},
         {"DIM v(2)\nx = v() + 1", TypeMismatch, 1, 8},
     });

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The sizes a running program may reach. They are rules of the dialect, not of one way
+// of executing it: whatever runs a program checks them and reports the same run-time
+// errors, so that no program can make the host run out of memory or stack.
+namespace QBasic::Interpreter::Limits
+{
+
+// The longest string, in bytes. Lengths are INTEGER values in the language (LEN), so a
+// longer string could not even be measured; building one is "Out of string space.".
+inline constexpr std::int64_t MaxStringLength = 32767;
+
+// The most value slots one array may have (an element of a record type has one slot per
+// field leaf). With a slot taking 56 bytes that is 112 MiB: far more than any program of
+// the dialect needs (its own memory was 640 KiB) and well below what a desktop holds. A DIM
+// or REDIM that asks for more is "Out of memory." at that statement.
+inline constexpr std::int64_t MaxArraySlots = std::int64_t{1} << 21;
+
+// The deepest nesting of SUB and FUNCTION calls; a deeper recursion is a runaway program
+// and fails with "Out of stack space." instead of exhausting memory.
+inline constexpr std::size_t MaxCallDepth = 10000;
+
+} // namespace QBasic::Interpreter::Limits
