@@ -5,6 +5,7 @@
 #include <X11/XKBlib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform
 {
@@ -97,12 +98,19 @@ bool CDisplayConnection::DispatchMessages()
         {
             // Paints come last, like on a platform that synthesises them for an
             // empty queue: every request made so far is answered by one paint.
-            const Window window = mInvalidWindows.front();
-            mInvalidWindows.erase(mInvalidWindows.begin());
-            if (const auto handler = mHandlers.find(window); handler != mHandlers.end())
+            // A request made while painting (a game that keeps a busy program
+            // going from frame to frame) waits for the next wake, so that the
+            // timers get their turn in between and the batch ends.
+            const std::vector<Window> windows = std::exchange(mInvalidWindows, {});
+            for (const Window window : windows)
             {
-                handler->second->OnPaint();
+                if (const auto handler = mHandlers.find(window); handler != mHandlers.end())
+                {
+                    handler->second->OnPaint();
+                }
             }
+            XFlush(mDisplay);
+            return !mQuitPosted;
         }
         else
         {

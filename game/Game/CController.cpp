@@ -59,6 +59,13 @@ void CController::OnFrame()
         mMenu->Render();
         return;
     case EGameState::Game:
+        // A program that spent its instruction budget goes on, one budget a frame, while
+        // the game is shown: key presses and window events are handled between frames.
+        // From the menu it waits, and Resume lets it go on.
+        if (mInterpreter && mInterpreter->IsRunning())
+        {
+            Step();
+        }
         mDisplay->Render();
         return;
     case EGameState::Instructions:
@@ -209,15 +216,16 @@ void CController::StartGame(const std::string& aCommandLine)
 
 void CController::Step()
 {
-    mInterpreter->Step();
+    mInterpreter->Step(QBasic::Interpreter::CInterpreter::HostInstructionBudget);
     Kestrel::ICoreModule& core = mKestrel->Core();
+    // Also the next frame of a program that is still running.
     core.Redraw();
     if (mInterpreter->Error())
     {
         core.Log("Run-time error on line " + std::to_string(mInterpreter->ErrorLine() + 1) + " char " +
                  std::to_string(mInterpreter->ErrorPos()) + ": " + mInterpreter->ErrorMessage());
     }
-    else if (!mInterpreter->IsWaitingForKey())
+    else if (!mInterpreter->IsWaitingForKey() && !mInterpreter->IsRunning())
     {
         core.Quit();
     }

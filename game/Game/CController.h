@@ -70,6 +70,7 @@ private:
     void GameKeyPress(Kestrel::EKey aKey);
     void ChangeState(EGameState aGameState);
     void StartGame(const std::string& aCommandLine);
+    // Runs the program for one instruction budget, then acts on how it stopped.
     void Step();
     void LoadGameInfo();
     void LoadProgram();

@@ -72,12 +72,14 @@ void CInterpreter::AddBreakpoint(std::int32_t aLine)
     mBreakpointLines.push_back(aLine);
 }
 
-bool CInterpreter::Step()
+bool CInterpreter::Step(std::int64_t aInstructionBudget)
 {
+    mRunning = false;
     if (mError)
     {
         return true;
     }
+    std::int64_t instructionsLeft = aInstructionBudget;
     while (true)
     {
         CStackFrame& frame = CurrentFrame();
@@ -104,6 +106,13 @@ bool CInterpreter::Step()
         {
             if (frame.mInstructionInterpreter == nullptr)
             {
+                // Between two instructions nothing is half done, so the next Step resumes
+                // here as if it had never stopped.
+                if (instructionsLeft-- == 0)
+                {
+                    mRunning = true;
+                    return false;
+                }
                 const Program::IInstruction& instruction = *instructions[frame.mInstructionIndex];
                 if (!mBreakpointLines.empty() && IsBreakpoint(instruction.Line()))
                 {

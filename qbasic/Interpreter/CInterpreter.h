@@ -34,7 +34,8 @@ namespace QBasic::Interpreter
 // frame of its own while the caller's expression waits on the caller's frame.
 //
 // Run states after Step: waiting for a key (false, IsWaitingForKey()), failed (Error()),
-// ended (true without an error), stopped at a breakpoint (false, not waiting).
+// ended (true without an error), still running after its instruction budget (false,
+// IsRunning()), stopped at a breakpoint (false, neither waiting nor running).
 class CInterpreter final : public IInterpreterState, public IEvaluatorState
 {
 public:
@@ -58,11 +59,22 @@ public:
     std::int32_t ScreenXSize() const { return mGraphics.ScreenXSize(); }
     std::int32_t ScreenYSize() const { return mGraphics.ScreenYSize(); }
 
+    // No limit: Step returns only when the program ends, fails, waits or hits a breakpoint.
+    static constexpr std::int64_t Unbudgeted = INT64_MAX;
+    // The budget the hosts give each Step (the game per frame, qbrun, the fuzz harnesses):
+    // large enough that the game never spends it answering a key (its slowest key takes
+    // under a tenth of it), so that it never shows half a screen, and small enough that a
+    // program which never waits for a key lets the window answer several times a second.
+    static constexpr std::int64_t HostInstructionBudget = 1'000'000;
+
     // Execution stops before the first instruction of this 0-based source line.
     void AddBreakpoint(std::int32_t aLine);
-    // True when the program has ended or failed; false when it waits for a key or stopped
-    // at a breakpoint.
-    bool Step();
+    // True when the program has ended or failed; false when it waits for a key, stopped at
+    // a breakpoint or started aInstructionBudget instructions and is still running: the
+    // next Step goes on from there.
+    bool Step(std::int64_t aInstructionBudget = Unbudgeted);
+    // The last Step spent its instruction budget; the program neither waits nor ended.
+    bool IsRunning() const { return mRunning; }
 
     const CVariableCollection& SharedVariables() const { return mSharedVariables; }
     // The variables of the procedure running now (the main code once the program ended).
@@ -226,6 +238,8 @@ private:
     // The frame of a call requested and not yet started, its arguments bound; null = none.
     std::unique_ptr<CStackFrame> mCallFrame;
     bool mWaitingForKey = false;
+    // The last Step returned because it spent its instruction budget.
+    bool mRunning = false;
     std::optional<EKey> mKey;
     bool mError = false;
     std::string mErrorMessage;

@@ -100,7 +100,11 @@ int CRunner::Run()
     std::size_t nextKey = 0;
     while (true)
     {
-        const bool stopped = interpreter.Step();
+        const bool stopped = interpreter.Step(QBasic::Interpreter::CInterpreter::HostInstructionBudget);
+        if (interpreter.IsRunning())
+        {
+            continue;
+        }
         if (interpreter.Error())
         {
             status = ExitRunTimeError;

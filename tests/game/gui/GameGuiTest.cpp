@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 
 // Fills the screen with colour 1 (red), or colour 3 (blue) when started from save
 // slot 2. Right draws the next green column of a bar; Up writes the save of slot 2;
-// Delete fails with a subscript out of range; Enter ends the program.
+// Delete fails with a subscript out of range; Down loops for ever without waiting for
+// a key, drawing a second green bar that grows one column every 200000 rounds; Enter
+// ends the program.
 const std::string TestProgram = R"(SCREEN 13
 OUT &H3C8, 1
 OUT &H3C9, 63
@@ -50,6 +52,11 @@ DO
         CLOSE #f
     ELSEIF k$ = CHR$(0) + "S" THEN
         a(10) = 1
+    ELSEIF k$ = CHR$(0) + "P" THEN
+        DO
+            n& = n& + 1
+            IF n& MOD 200000 = 0 THEN LINE ((n& \ 200000) MOD 320, 150)-((n& \ 200000) MOD 320, 150), 2
+        LOOP
     END IF
 LOOP UNTIL k$ = CHR$(13)
 )";
@@ -123,13 +130,14 @@ protected:
         return PixelAt(aPicture, 5, 5) == aColour && PixelAt(aPicture, 954, 570) == aColour;
     }
 
-    // The green bar's length in screen pixels (three window pixels each).
-    static int BarColumns(const Picture& aPicture)
+    // The length in screen pixels (three window pixels each) of the green bar drawn by
+    // Right, or of the one at aScreenY.
+    static int BarColumns(const Picture& aPicture, int aScreenY = 110)
     {
         int green = 0;
         for (int x = 0; x < CGameRun::WindowXSize; ++x)
         {
-            green += PixelAt(aPicture, x, 330) == Green ? 1 : 0;
+            green += PixelAt(aPicture, x, aScreenY * 3) == Green ? 1 : 0;
         }
         return green / 3;
     }
@@ -234,6 +242,27 @@ TEST_F(GameGuiTest, EscapeShowsTheMenuWithResumeAndResumeContinuesTheSameProgram
     ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return Filled(aPicture, Red) && BarColumns(aPicture) == 3; }));
     game.Press("Right");
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return BarColumns(aPicture) == 4; }));
+}
+
+TEST_F(GameGuiTest, AProgramThatNeverWaitsForAKeyKeepsDrawingAndEscapeStillLeavesForTheMenu)
+{
+    CGameRun game(TestProgram);
+    StartTestProgram(game);
+    game.Press("Down");
+    // The busy program goes on from frame to frame: its bar keeps growing.
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return BarColumns(aPicture, 150) >= 2; }))
+        << game.Log();
+    const int columns = BarColumns(game.Capture(), 150);
+    ASSERT_TRUE(game.WaitFor([&](const Picture& aPicture) { return BarColumns(aPicture, 150) > columns; }));
+    game.Press("Escape");
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture)
+                             { return TitleShown(aPicture) && CursorOn(aPicture, 0, 5); }));
+    game.Press("Return"); // Resume: the same program, still busy
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return Filled(aPicture, Red); }));
+    const int resumed = BarColumns(game.Capture(), 150);
+    EXPECT_TRUE(game.WaitFor([&](const Picture& aPicture) { return BarColumns(aPicture, 150) > resumed; }));
+    EXPECT_EQ(game.Log().find("Run-time error"), std::string::npos) << game.Log();
+    EXPECT_EQ(game.Log().find("failed"), std::string::npos) << game.Log();
 }
 
 TEST_F(GameGuiTest, ASaveShowsOnTheLoadPageWithItsDateAndLoadsWithItsSlotNumber)

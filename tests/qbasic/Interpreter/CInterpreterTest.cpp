@@ -1,7 +1,7 @@
 // The interpreter core driven as a host drives it: Step, SetKey, breakpoints, extension
 // commands. Programs are compiled from source by the real parser.
-#include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CInterpreter.h"
+#include "qbasic/CCP437Encoder.h"
 #include "qbasic/Parser/CParser.h"
 #include "tests/qbasic/Interpreter/CFakeHost.h"
 #include "util/CMemoryStream.h"
@@ -97,6 +97,67 @@ TEST_F(CInterpreterTest, ABreakpointInsideASubShowsItsReferenceParameter)
     EXPECT_FALSE(interpreter.Step());
     const std::vector<std::string> log = {"Breakpoint at line 5", "Variables:", "v: ref to counts"};
     EXPECT_EQ(mHost.mTrace, log);
+}
+
+TEST_F(CInterpreterTest, AStepStopsAfterItsInstructionBudgetAndTheNextGoesOnThere)
+{
+    CInterpreter& interpreter = Start("a = 1\nb = 2\nc = 3\n");
+    EXPECT_FALSE(interpreter.Step(2));
+    EXPECT_TRUE(interpreter.IsRunning());
+    EXPECT_FALSE(interpreter.IsWaitingForKey());
+    EXPECT_FALSE(interpreter.Error());
+    EXPECT_EQ(Show("b"), "2(%)");
+    EXPECT_EQ(Show("c"), "0(%)");
+    EXPECT_TRUE(interpreter.Step(1));
+    EXPECT_FALSE(interpreter.IsRunning());
+    EXPECT_EQ(Show("c"), "3(%)");
+}
+
+// Stopped by a budget of one instruction before every instruction, in the middle of
+// expressions that wait for a FUNCTION and of a loop around a key wait, a program ends
+// with the same variables as one that runs unstopped.
+TEST_F(CInterpreterTest, AProgramStoppedBeforeEveryInstructionEndsAsOneRunUnstopped)
+{
+    const std::string_view source = "DECLARE FUNCTION Sum& (n AS INTEGER)\n"
+                                    "DECLARE SUB Twice (v AS LONG)\n"
+                                    "total& = Sum&(10) + Sum&(5)\n"
+                                    "Twice total&\n"
+                                    "DO\n"
+                                    "  k$ = INKEY$\n"
+                                    "  keys = keys + 1\n"
+                                    "LOOP UNTIL k$ = CHR$(13)\n"
+                                    "FUNCTION Sum& (n AS INTEGER)\n"
+                                    "  FOR i = 1 TO n: s& = s& + i * Sum&(0): s& = s& + i: NEXT\n"
+                                    "  Sum& = s&\n"
+                                    "END FUNCTION\n"
+                                    "SUB Twice (v AS LONG)\n"
+                                    "  v = v * 2\n"
+                                    "END SUB\n";
+    const auto run = [&](std::int64_t aBudget, int& aSteps)
+    {
+        CInterpreter& interpreter = Start(source);
+        std::vector<EKey> keys = {EKey::Enter, EKey::Left};
+        aSteps = 0;
+        while (!interpreter.Step(aBudget))
+        {
+            ++aSteps;
+            ASSERT_NE(interpreter.IsWaitingForKey(), interpreter.IsRunning());
+            if (interpreter.IsWaitingForKey())
+            {
+                interpreter.SetKey(keys.back());
+                keys.pop_back();
+            }
+        }
+        EXPECT_FALSE(interpreter.Error()) << interpreter.ErrorMessage();
+        EXPECT_EQ(Show("total&"), "140(&)");
+        EXPECT_EQ(Show("keys"), "2(%)");
+    };
+    int unstoppedSteps = 0;
+    run(CInterpreter::Unbudgeted, unstoppedSteps);
+    EXPECT_EQ(unstoppedSteps, 2);
+    int stoppedSteps = 0;
+    run(1, stoppedSteps);
+    EXPECT_GT(stoppedSteps, 50);
 }
 
 TEST_F(CInterpreterTest, ExtensionCommandsReachTheHost)
