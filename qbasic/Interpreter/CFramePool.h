@@ -17,7 +17,11 @@ namespace QBasic::Interpreter
 class CFramePool final
 {
 public:
-    explicit CFramePool(const Program::CProcedure& aProcedure) : mProcedure(&aProcedure) {}
+    // The frames' arrays take their slots from aBudget (see CVariable).
+    explicit CFramePool(const Program::CProcedure& aProcedure, CArrayBudget* aBudget = nullptr)
+        : mProcedure(&aProcedure), mBudget(aBudget)
+    {
+    }
 
     CFramePool(const CFramePool&) = delete;
     CFramePool& operator=(const CFramePool&) = delete;
@@ -27,7 +31,7 @@ public:
     {
         if (mFrames.empty()) [[unlikely]]
         {
-            return std::make_unique<CStackFrame>(*mProcedure, this);
+            return std::make_unique<CStackFrame>(*mProcedure, this, mBudget);
         }
         std::unique_ptr<CStackFrame> frame = std::move(mFrames.back());
         mFrames.pop_back();
@@ -43,6 +47,7 @@ public:
 
 private:
     const Program::CProcedure* mProcedure;
+    CArrayBudget* mBudget;
     std::vector<std::unique_ptr<CStackFrame>> mFrames;
 };
 

@@ -45,13 +45,20 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
                            IInterpreterLog& aLog, std::string aCommandLine)
     : mProgram(std::move(aProgram)), mEvaluator(*this), mFileSystem(aFileSystemExternal, *this),
       mGraphics(aGraphicsExternal, *this), mInputExternal(aInputExternal), mLog(aLog),
-      mCommandLine(CCP437Encoder().Encode(aCommandLine)), mSharedVariables(mProgram->SharedVariables())
+      mCommandLine(CCP437Encoder().Encode(aCommandLine)),
+      mSharedVariables(mProgram->SharedVariables(), &mArrayBudget)
 {
-    mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr));
+    mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr, &mArrayBudget));
     for (std::int32_t index = 0; index < mProgram->ProcedureCount(); ++index)
     {
         const Program::CProcedure* procedure = mProgram->Procedure(index);
-        mFramePools.push_back(procedure == nullptr ? nullptr : std::make_unique<CFramePool>(*procedure));
+        mFramePools.push_back(procedure == nullptr ? nullptr
+                                                   : std::make_unique<CFramePool>(*procedure, &mArrayBudget));
+    }
+    // The program fails before its first statement when its own arrays do not fit.
+    if (mArrayBudget.Refused() != nullptr)
+    {
+        ReportRefusedArray();
     }
 }
 
@@ -59,12 +66,19 @@ CInterpreter::~CInterpreter() = default;
 
 std::int32_t CInterpreter::ErrorLine() const
 {
-    return GetInstruction().Line();
+    return mRefusedArray != nullptr ? mRefusedArray->Line() : GetInstruction().Line();
 }
 
 std::int32_t CInterpreter::ErrorPos() const
 {
-    return GetInstruction().Pos();
+    return mRefusedArray != nullptr ? mRefusedArray->Pos() : GetInstruction().Pos();
+}
+
+void CInterpreter::ReportRefusedArray()
+{
+    mRefusedArray = mArrayBudget.Refused();
+    mArrayBudget.ClearRefused();
+    SetError("Out of memory.");
 }
 
 void CInterpreter::AddBreakpoint(std::int32_t aLine)
@@ -319,8 +333,14 @@ bool CInterpreter::CallProcedure(std::int32_t aProcedureIndex, std::span<const C
         SetError("Subprogram not defined.");
         return false;
     }
-    // Bound at once, straight from the caller's values: nothing waits in between.
     mCallFrame = pool->Take();
+    if (mArrayBudget.Refused() != nullptr) [[unlikely]]
+    {
+        pool->Give(std::move(mCallFrame));
+        ReportRefusedArray();
+        return false;
+    }
+    // Bound at once, straight from the caller's values: nothing waits in between.
     mCallFrame->Bind(aArguments);
     return true;
 }
@@ -419,12 +439,18 @@ bool CInterpreter::ResizeArray(const Program::CName& aName, std::span<const std:
         SetError("Wrong number of dimensions.");
         return false;
     }
-    if (!variable.ResizeArray(aNewDimensions))
+    switch (variable.ResizeArray(aNewDimensions))
     {
+    case CVariable::EResize::Resized:
+        return true;
+    case CVariable::EResize::InvalidCount:
         SetError("Subscript out of range.");
         return false;
+    case CVariable::EResize::OutOfMemory:
+        SetError("Out of memory.");
+        return false;
     }
-    return true;
+    Util::FailContract("a known outcome of REDIM", std::source_location::current());
 }
 
 void CInterpreter::SetStack(std::int32_t aOffset, CValue aValue)

@@ -6,6 +6,7 @@
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/Interpreter/CArrayBudget.h"
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CStackFrame.h"
@@ -50,7 +51,8 @@ public:
 
     bool Error() const { return mError; }
     const std::string& ErrorMessage() const { return mErrorMessage; }
-    // The failing instruction's 0-based source line and 0-based column.
+    // The failing instruction's 0-based source line and 0-based column; for an array that
+    // found no room, those of its DIM.
     std::int32_t ErrorLine() const;
     std::int32_t ErrorPos() const;
 
@@ -157,6 +159,8 @@ private:
     // Resumes or runs the current frame's suspended expression. True when it finished;
     // false when it stopped, with aBlocking set for a key wait.
     bool ExecuteExpression(CStackFrame& aFrame, bool& aBlocking);
+    // Reports "Out of memory." for the array that the budget refused, at its declaration.
+    void ReportRefusedArray();
     // Pushes the frame of the requested call, whose parameters are bound already.
     void StartCall();
     // Pops a frame that ran past its last instruction, supplying a FUNCTION's default
@@ -224,6 +228,9 @@ private:
     IInterpreterLog& mLog;
     // COMMAND$, in code page 437.
     CByteString mCommandLine;
+    // The slots of every array of the run, shared variables and frames alike; declared
+    // before them, so it outlives them all.
+    CArrayBudget mArrayBudget;
     CVariableCollection mSharedVariables;
     // The call stack; the last frame is the current one. Never empty.
     std::vector<std::unique_ptr<CStackFrame>> mStack;
@@ -243,6 +250,8 @@ private:
     std::optional<EKey> mKey;
     bool mError = false;
     std::string mErrorMessage;
+    // The array whose declaration the error names instead of an instruction; null = none.
+    const Program::CVariableInfo* mRefusedArray = nullptr;
     std::optional<Program::CReference> mDefSegReference;
     // 0-based source lines.
     std::vector<std::int32_t> mBreakpointLines;

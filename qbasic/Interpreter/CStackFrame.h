@@ -23,8 +23,9 @@ class CFramePool;
 class CStackFrame
 {
 public:
-    // aPool is the pool the frame returns to; null for the main code's frame.
-    CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPool);
+    // aPool is the pool the frame returns to; null for the main code's frame. The arrays
+    // take their slots from aBudget (see CVariable).
+    CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPool, CArrayBudget* aBudget = nullptr);
 
     CStackFrame(const CStackFrame&) = delete;
     CStackFrame& operator=(const CStackFrame&) = delete;

@@ -1,9 +1,10 @@
 #include "qbasic/Interpreter/CVariable.h"
 
 #include "qbasic/Interpreter/CBinaryLayout.h"
+#include "qbasic/Interpreter/Limits.h"
 #include "util/Contracts.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace QBasic::Interpreter
 {
@@ -34,16 +35,13 @@ CValue InitialValue(EPrimitiveType aType)
     }
 }
 
-// Element numbers and slot indexes are int32 throughout.
-bool FitsSlotIndex(std::int64_t aSlotCount)
-{
-    return aSlotCount <= std::numeric_limits<std::int32_t>::max();
-}
+// Element numbers and slot indexes are int32 throughout, which the array limit keeps them.
+static_assert(Limits::MaxArraySlots <= INT32_MAX);
 
 } // namespace
 
-CVariable::CVariable(const Program::CVariableInfo& aInfo)
-    : mInfo(&aInfo), mArrayReference(aInfo.Type()->Type() == EType::ArrayReference),
+CVariable::CVariable(const Program::CVariableInfo& aInfo, CArrayBudget* aBudget)
+    : mInfo(&aInfo), mBudget(aBudget), mArrayReference(aInfo.Type()->Type() == EType::ArrayReference),
       mBoundKind(mArrayReference                                  ? EPrimitiveType::ArrayReference
                  : aInfo.Type()->Type() == EType::Primitive ? aInfo.Type()->PrimitiveType()
                                                              : EPrimitiveType::Reference)
@@ -58,6 +56,20 @@ CVariable::CVariable(const Program::CVariableInfo& aInfo)
         mTypeSize = elementType.Type() == EType::Record ? elementType.RecordSize() : 1;
     }
     Reset();
+}
+
+CVariable::~CVariable()
+{
+    Hold(0);
+}
+
+CVariable::CVariable(CVariable&& aOther) noexcept
+    : mInfo(aOther.mInfo), mBudget(aOther.mBudget), mHeldSlots(aOther.mHeldSlots),
+      mArrayReference(aOther.mArrayReference), mBoundKind(aOther.mBoundKind),
+      mDimensions(std::move(aOther.mDimensions)), mTypeSize(aOther.mTypeSize), mValues(std::move(aOther.mValues))
+{
+    // The slots are held once, by the variable that has them now.
+    aOther.mHeldSlots = 0;
 }
 
 void CVariable::Reset()
@@ -78,11 +90,53 @@ void CVariable::Reset()
     }
     const auto& dimensions = mInfo->InitialDimensions();
     mDimensions.assign(dimensions.begin(), dimensions.end());
+    if (!mDimensions.empty() && !Hold(ArraySlots(mDimensions)))
+    {
+        // No element at all, and the one placeholder element keeps the first slot readable.
+        std::fill(mDimensions.begin(), mDimensions.end(), 0);
+        mValues.clear();
+        AppendInitialElements(mValues, 1);
+        if (mBudget != nullptr)
+        {
+            mBudget->Refuse(*mInfo);
+        }
+        return;
+    }
     const std::int64_t elementCount = ElementCount();
-    Util::Require(FitsSlotIndex(elementCount * mTypeSize), "the variable's slots can be indexed");
     mValues.clear();
     mValues.reserve(static_cast<std::size_t>(elementCount * mTypeSize));
     AppendInitialElements(mValues, elementCount);
+}
+
+std::int64_t CVariable::ArraySlots(std::span<const std::int32_t> aDimensions) const
+{
+    std::int64_t slots = mTypeSize;
+    for (const std::int32_t size : aDimensions)
+    {
+        // Both factors are at most MaxArraySlots + 1 and INT32_MAX: the product fits 64 bits.
+        slots = std::min(slots * size, Limits::MaxArraySlots + 1);
+    }
+    return slots;
+}
+
+bool CVariable::Hold(std::int64_t aSlots)
+{
+    if (mBudget != nullptr)
+    {
+        mBudget->Give(mHeldSlots);
+    }
+    mHeldSlots = 0;
+    return TakeMore(aSlots);
+}
+
+bool CVariable::TakeMore(std::int64_t aSlots)
+{
+    const bool fits = mBudget != nullptr ? mBudget->Take(aSlots) : aSlots + mHeldSlots <= Limits::MaxArraySlots;
+    if (fits)
+    {
+        mHeldSlots += aSlots;
+    }
+    return fits;
 }
 
 const CType& CVariable::ElementType() const
@@ -151,23 +205,22 @@ bool CVariable::Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRec
     return true;
 }
 
-bool CVariable::ResizeArray(std::span<const std::int32_t> aNewDimensions)
+CVariable::EResize CVariable::ResizeArray(std::span<const std::int32_t> aNewDimensions)
 {
     Util::Require(!mDimensions.empty() && aNewDimensions.size() == mDimensions.size(),
                   "REDIM keeps the array's number of dimensions");
-    std::int64_t newCount = 1;
-    for (const std::int32_t size : aNewDimensions)
+    if (std::ranges::any_of(aNewDimensions, [](std::int32_t aSize) { return aSize < 1; }))
     {
-        if (size < 1)
-        {
-            return false;
-        }
-        newCount *= size;
-        if (!FitsSlotIndex(newCount * mTypeSize))
-        {
-            return false;
-        }
+        return EResize::InvalidCount;
     }
+    // The new slots are made while the old ones still exist.
+    const std::int64_t oldSlots = mHeldSlots;
+    const std::int64_t newSlots = ArraySlots(aNewDimensions);
+    if (!TakeMore(newSlots))
+    {
+        return EResize::OutOfMemory;
+    }
+    const std::int64_t newCount = newSlots / mTypeSize;
     std::vector<CValue> values;
     values.reserve(static_cast<std::size_t>(newCount * mTypeSize));
     // Walk the new elements in element order with their subscripts; an element keeps its
@@ -196,7 +249,12 @@ bool CVariable::ResizeArray(std::span<const std::int32_t> aNewDimensions)
     }
     mDimensions.assign(aNewDimensions.begin(), aNewDimensions.end());
     mValues = std::move(values);
-    return true;
+    if (mBudget != nullptr)
+    {
+        mBudget->Give(oldSlots);
+    }
+    mHeldSlots = newSlots;
+    return EResize::Resized;
 }
 
 bool CVariable::WriteData(std::int32_t aStartSlot, CByteView aData)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/Interpreter/CArrayBudget.h"
 #include "qbasic/Program/CType.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/CVariableInfo.h"
@@ -26,10 +27,20 @@ namespace QBasic::Interpreter
 // Slots are reached by index: GetOffset resolves subscripts once, the rest is arithmetic.
 // A subscript or record offset outside the variable is the program's mistake, so it is
 // reported (an empty offset, a false result), never trusted.
+//
+// An array takes its slots from the run's CArrayBudget before it allocates them. One that
+// is refused records itself there and is left with no element (every subscript is out of
+// range) until a later Reset finds room.
 class CVariable final
 {
 public:
-    explicit CVariable(const Program::CVariableInfo& aInfo);
+    // Without a budget the array has Limits::MaxArraySlots to itself.
+    explicit CVariable(const Program::CVariableInfo& aInfo, CArrayBudget* aBudget = nullptr);
+    ~CVariable();
+    CVariable(CVariable&& aOther) noexcept;
+    CVariable(const CVariable&) = delete;
+    CVariable& operator=(const CVariable&) = delete;
+    CVariable& operator=(CVariable&&) = delete;
 
     // Back to the initial values and dimensions, as for a new call of the procedure; the
     // storage is reused, so a variable whose size did not change allocates nothing.
@@ -108,16 +119,30 @@ public:
         mValues.front() = aArgument;
     }
 
+    enum class EResize : std::int32_t
+    {
+        Resized = 0,
+        InvalidCount = 1, // a count below 1
+        OutOfMemory = 2,  // the budget has no room for the new slots beside the old ones
+    };
     // REDIM: new element counts with as many dimensions as before. Elements whose
     // subscripts exist in both keep their values, new ones start at their initial values.
-    // False, with the array unchanged, when a count is below 1.
-    bool ResizeArray(std::span<const std::int32_t> aNewDimensions);
+    // Unless Resized, the array is unchanged.
+    EResize ResizeArray(std::span<const std::int32_t> aNewDimensions);
 
     // The byte view (see CBinaryLayout) from the slot at aStartSlot on.
     bool WriteData(std::int32_t aStartSlot, CByteView aData);
     bool ReadData(std::int32_t aStartSlot, std::int32_t aByteSize, CByteString& aData) const;
 
 private:
+    // The slots of an array of aDimensions, or more than Limits::MaxArraySlots when it is
+    // larger than that (the count saturates instead of overflowing).
+    std::int64_t ArraySlots(std::span<const std::int32_t> aDimensions) const;
+    // Holds aSlots from the budget instead of the slots held so far; false, holding nothing,
+    // when they do not fit.
+    bool Hold(std::int64_t aSlots);
+    // Takes aSlots beside those held; false when they do not fit.
+    bool TakeMore(std::int64_t aSlots);
     // The product of the dimensions: 1 for a variable that is no array.
     std::int64_t ElementCount() const;
     // Checks that aIndex names a slot.
@@ -128,6 +153,10 @@ private:
     void AppendInitialElements(std::vector<Program::CValue>& aValues, std::int64_t aCount) const;
 
     const Program::CVariableInfo* mInfo;
+    // Where the array's slots come from; null for an array on its own.
+    CArrayBudget* mBudget;
+    // The slots this array holds from the budget.
+    std::int64_t mHeldSlots = 0;
     // An array parameter; fixed by the declared type.
     bool mArrayReference;
     // What a parameter binds besides a Reference: its primitive type, ArrayReference for an

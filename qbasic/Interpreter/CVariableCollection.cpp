@@ -3,13 +3,13 @@
 namespace QBasic::Interpreter
 {
 
-CVariableCollection::CVariableCollection(const Program::CVariableTable& aTable)
+CVariableCollection::CVariableCollection(const Program::CVariableTable& aTable, CArrayBudget* aBudget)
     : mTable(&aTable), mSize(aTable.Size())
 {
     mVariables.reserve(static_cast<std::size_t>(aTable.Size()));
     for (std::int32_t slot = 0; slot < aTable.Size(); ++slot)
     {
-        mVariables.emplace_back(aTable.Info(slot));
+        mVariables.emplace_back(aTable.Info(slot), aBudget);
     }
 }
 

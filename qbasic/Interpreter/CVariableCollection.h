@@ -17,8 +17,9 @@ namespace QBasic::Interpreter
 class CVariableCollection final
 {
 public:
-    // The table is the procedure's (or program's) and outlives the collection.
-    explicit CVariableCollection(const Program::CVariableTable& aTable);
+    // The table is the procedure's (or program's) and outlives the collection; so does the
+    // budget the arrays take their slots from (see CVariable).
+    explicit CVariableCollection(const Program::CVariableTable& aTable, CArrayBudget* aBudget = nullptr);
 
     // Every variable from aFirstSlot on back to its initial values, reusing the storage (see
     // CVariable::Reset).

@@ -13,10 +13,12 @@ namespace QBasic::Interpreter::Limits
 // longer string could not even be measured; building one is "Out of string space.".
 inline constexpr std::int64_t MaxStringLength = 32767;
 
-// The most value slots one array may have (an element of a record type has one slot per
-// field leaf). With a slot taking 56 bytes that is 112 MiB: far more than any program of
-// the dialect needs (its own memory was 640 KiB) and well below what a desktop holds. A DIM
-// or REDIM that asks for more is "Out of memory." at that statement.
+// The most value slots that the arrays of one run hold together, and so one array alone
+// (an element of a record type has one slot per field leaf; frames kept for later calls
+// keep their arrays). 2^21 slots of 56 bytes are 112 MiB: far more than a program of the
+// dialect needs (its machines had 640 KiB) and well below what a desktop holds, however
+// many arrays or recursive calls a program makes. A DIM or REDIM that would pass it is
+// "Out of memory." at that statement (see CArrayBudget).
 inline constexpr std::int64_t MaxArraySlots = std::int64_t{1} << 21;
 
 // The deepest nesting of SUB and FUNCTION calls; a deeper recursion is a runaway program

@@ -421,7 +421,9 @@ bool CParser::ReadDimDeclaration(bool aShared)
     {
         type = CType::Array(static_cast<std::int32_t>(dimensions.size()), std::move(type));
     }
-    mNames.DeclareVariable(name, std::make_shared<const Program::CVariableInfo>(std::move(type), std::move(dimensions)),
+    mNames.DeclareVariable(name,
+                           std::make_shared<const Program::CVariableInfo>(std::move(type), std::move(dimensions),
+                                                                          mCode.StatementLine(), mCode.StatementPos()),
                            aShared);
     return true;
 }

@@ -221,7 +221,10 @@ bool CParser::ReadAssignableExpression(CTypePtr& aTargetType, CExpressionPtr& aE
             dimensions.push_back(10);
         }
         variable = mNames.DeclareVariable(
-            name, std::make_shared<const Program::CVariableInfo>(std::move(type), std::move(dimensions)), false);
+            name,
+            std::make_shared<const Program::CVariableInfo>(std::move(type), std::move(dimensions),
+                                                           mCode.StatementLine(), mCode.StatementPos()),
+            false);
     }
     CExpressionBuilder builder(mEvaluator, std::nullopt);
     builder.Variable(variable.Type, variable.Name);

@@ -20,6 +20,8 @@ public:
     // The source position every instruction emitted from now on carries: the first
     // token of the statement being compiled.
     void SetStatementPosition(std::int32_t aLine, std::int32_t aPos);
+    std::int32_t StatementLine() const { return mStatementLine; }
+    std::int32_t StatementPos() const { return mStatementPos; }
     // Appends the instruction; returns its index.
     std::int32_t Emit(std::shared_ptr<Program::CInstruction> aInstruction);
     // The index the next instruction will get.

@@ -5,8 +5,9 @@
 namespace QBasic::Program
 {
 
-CVariableInfo::CVariableInfo(CTypePtr aType, std::vector<std::int32_t> aInitialDimensions)
-    : mType(std::move(aType)), mInitialDimensions(std::move(aInitialDimensions))
+CVariableInfo::CVariableInfo(CTypePtr aType, std::vector<std::int32_t> aInitialDimensions, std::int32_t aLine,
+                             std::int32_t aPos)
+    : mType(std::move(aType)), mInitialDimensions(std::move(aInitialDimensions)), mLine(aLine), mPos(aPos)
 {
     Util::Require(mType != nullptr, "a variable has a type");
     Util::Require((mType->Type() == EType::Array) == !mInitialDimensions.empty(),

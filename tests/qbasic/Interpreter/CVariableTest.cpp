@@ -1,5 +1,6 @@
 #include "qbasic/Interpreter/CVariable.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
+#include "qbasic/Interpreter/Limits.h"
 
 #include "qbasic/Program/CName.h"
 #include "qbasic/Program/CReference.h"
@@ -145,12 +146,38 @@ TEST(CVariableTest, ResizeKeepsElementsThatStillExist)
     {
         ASSERT_TRUE(array.Set(std::vector{i}, 0, CValue::Integer(i + 10)));
     }
-    ASSERT_TRUE(array.ResizeArray(std::vector{8}));
+    ASSERT_EQ(array.ResizeArray(std::vector{8}), CVariable::EResize::Resized);
     EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{10, 11, 12, 13, 14, 0, 0, 0}));
-    ASSERT_TRUE(array.ResizeArray(std::vector{2}));
+    ASSERT_EQ(array.ResizeArray(std::vector{2}), CVariable::EResize::Resized);
     EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{10, 11}));
-    EXPECT_FALSE(array.ResizeArray(std::vector{0}));
+    EXPECT_EQ(array.ResizeArray(std::vector{0}), CVariable::EResize::InvalidCount);
     EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{10, 11}));
+}
+
+TEST(CVariableTest, ArraysHoldTheirSlotsFromTheBudgetWhileTheyExist)
+{
+    CArrayBudget budget;
+    const CVariableInfo smallInfo = ArrayInfo(Primitive(EPrimitiveType::Integer), {1000});
+    // 2^60 elements: counted without overflowing, and refused.
+    const CVariableInfo hugeInfo = ArrayInfo(Primitive(EPrimitiveType::Integer), {32768, 32768, 32768, 32768});
+    {
+        CVariable small(smallInfo, &budget);
+        EXPECT_EQ(budget.Taken(), 1000);
+        ASSERT_EQ(small.ResizeArray(std::vector{2000}), CVariable::EResize::Resized);
+        EXPECT_EQ(budget.Taken(), 2000);
+        const CVariable huge(hugeInfo, &budget);
+        EXPECT_EQ(budget.Refused(), &hugeInfo);
+        EXPECT_EQ(budget.Taken(), 2000);
+        EXPECT_EQ(huge.GetOffset(std::vector{0, 0, 0, 0}, 0), std::nullopt);
+        // A REDIM needs room for the new slots while the old ones still exist.
+        ASSERT_TRUE(budget.Take(Limits::MaxArraySlots - 2000 - 2999));
+        EXPECT_EQ(small.ResizeArray(std::vector{3000}), CVariable::EResize::OutOfMemory);
+        EXPECT_EQ(small.Values().size(), 2000u);
+        ASSERT_EQ(small.ResizeArray(std::vector{2999}), CVariable::EResize::Resized);
+        budget.Give(Limits::MaxArraySlots - 2000 - 2999);
+        EXPECT_EQ(budget.Taken(), 2999);
+    }
+    EXPECT_EQ(budget.Taken(), 0);
 }
 
 TEST(CVariableTest, ResizeKeepsEachElementUnderItsSubscripts)
@@ -165,7 +192,7 @@ TEST(CVariableTest, ResizeKeepsEachElementUnderItsSubscripts)
             ASSERT_TRUE(array.Set(std::vector{i, j}, 0, CValue::Integer(10 * i + j + 1)));
         }
     }
-    ASSERT_TRUE(array.ResizeArray(std::vector{3, 2}));
+    ASSERT_EQ(array.ResizeArray(std::vector{3, 2}), CVariable::EResize::Resized);
     EXPECT_EQ(Integers(array), (std::vector<std::int32_t>{1, 11, 0, 2, 12, 0}));
 }
 
@@ -182,7 +209,7 @@ TEST(CVariableTest, ResetRestoresTheInitialStateInTheSameStorage)
     const CVariableInfo arrayInfo = ArrayInfo(PairRecord(), {2});
     CVariable array(arrayInfo);
     ASSERT_TRUE(array.Set(std::vector{1}, 2, CValue::Long(9)));
-    ASSERT_TRUE(array.ResizeArray(std::vector{5}));
+    ASSERT_EQ(array.ResizeArray(std::vector{5}), CVariable::EResize::Resized);
     array.Reset();
     EXPECT_EQ(array.Dimensions().size(), 1u);
     EXPECT_EQ(array.Dimensions()[0], 2);
