@@ -205,6 +205,7 @@ void CInterpreter::StartCall()
         SetError("Out of stack space.");
         return;
     }
+    frame->mCall = ++mCallCount;
     mStack.push_back(std::move(frame));
 }
 
@@ -469,17 +470,30 @@ const CValue& CInterpreter::GetStack(std::int32_t aOffset) const
     return stack[static_cast<std::size_t>(aOffset)];
 }
 
+std::uint64_t CInterpreter::FrameCall(std::int32_t aStackFrame) const
+{
+    Util::Require(aStackFrame >= 0 && static_cast<std::size_t>(aStackFrame) < mStack.size(), "a frame on the stack");
+    return mStack[static_cast<std::size_t>(aStackFrame)]->mCall;
+}
+
 void CInterpreter::SetError(std::string_view aMessage)
 {
     mError = true;
     mErrorMessage = aMessage;
 }
 
+void CInterpreter::SetDefSeg(std::optional<CReference> aReference)
+{
+    mDefSegReference = aReference;
+    mDefSegCall = aReference && !aReference->Name().Shared() ? FrameCall(aReference->StackFrame()) : 0;
+}
+
 bool CInterpreter::WriteData(CByteView aData)
 {
-    // A DEF SEG that selected a local variable of a procedure that has returned no longer
-    // selects anything.
-    if (!mDefSegReference || Collection(mDefSegReference->Name(), mDefSegReference->StackFrame()) == nullptr)
+    // A DEF SEG that selected a local variable of a call that has returned no longer selects
+    // anything, whatever frame has taken that call's place on the stack since.
+    if (!mDefSegReference || Collection(mDefSegReference->Name(), mDefSegReference->StackFrame()) == nullptr ||
+        (!mDefSegReference->Name().Shared() && FrameCall(mDefSegReference->StackFrame()) != mDefSegCall))
     {
         SetError("Attempting to write but Def Seg is not set.");
         return false;

@@ -144,7 +144,7 @@ public:
     System::IFileSystem& FileSystem() override { return mFileSystem; }
     System::IGraphics& Graphics() override { return mGraphics; }
     void SetError(std::string_view aMessage) override;
-    void SetDefSeg(std::optional<Program::CReference> aReference) override { mDefSegReference = aReference; }
+    void SetDefSeg(std::optional<Program::CReference> aReference) override;
     bool WriteData(CByteView aData) override;
     bool WriteData(CByteView aData, const Program::CReference& aReference) override;
     bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) override;
@@ -159,6 +159,8 @@ private:
     // Resumes or runs the current frame's suspended expression. True when it finished;
     // false when it stopped, with aBlocking set for a key wait.
     bool ExecuteExpression(CStackFrame& aFrame, bool& aBlocking);
+    // The call that the frame at aStackFrame runs (see CStackFrame::mCall).
+    std::uint64_t FrameCall(std::int32_t aStackFrame) const;
     // Reports "Out of memory." for the array that the budget refused, at its declaration.
     void ReportRefusedArray();
     // Pushes the frame of the requested call, whose parameters are bound already.
@@ -253,6 +255,11 @@ private:
     // The array whose declaration the error names instead of an instruction; null = none.
     const Program::CVariableInfo* mRefusedArray = nullptr;
     std::optional<Program::CReference> mDefSegReference;
+    // The call whose frame held the DEF SEG variable when it was selected (see
+    // CStackFrame::mCall); a frame at the same depth later is another call's.
+    std::uint64_t mDefSegCall = 0;
+    // Calls started so far, which numbers each call.
+    std::uint64_t mCallCount = 0;
     // 0-based source lines.
     std::vector<std::int32_t> mBreakpointLines;
 };

@@ -68,6 +68,9 @@ public:
     std::int32_t mInstructionStage = 0;
     // The result of the last FUNCTION called from this frame; null until it is set.
     Program::CValue mReturnValue;
+    // The call the frame runs, a number no other call of the run has (0 for the main code):
+    // what a reference to a local keeps to tell its own frame from a later one at its depth.
+    std::uint64_t mCall = 0;
     // Scratch slots for FOR and SELECT, StackSize() of them.
     std::vector<Program::CValue> mStack;
 
