@@ -1,6 +1,7 @@
 #include "qbasic/Interpreter/CInterpreter.h"
 
 #include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CBinaryLayout.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
 #include "qbasic/Interpreter/Limits.h"
 #include "qbasic/Program/CProcedureInfo.h"
@@ -503,13 +504,22 @@ bool CInterpreter::WriteData(CByteView aData)
 
 bool CInterpreter::WriteData(CByteView aData, const CReference& aReference)
 {
-    std::int32_t start = 0;
-    CVariable* variable = FindDataStart(aReference, start);
-    if (variable == nullptr)
+    bool written = false;
+    if (IsFunctionResult(aReference.Name()))
     {
-        return false;
+        written = CBinaryLayout::Write(std::span(&FunctionResultSlot(), 1), aData);
     }
-    if (!variable->WriteData(start, aData))
+    else
+    {
+        std::int32_t start = 0;
+        CVariable* variable = FindDataStart(aReference, start);
+        if (variable == nullptr)
+        {
+            return false;
+        }
+        written = variable->WriteData(start, aData);
+    }
+    if (!written)
     {
         SetError("Writing binary data to variable failed (buffer overflow).");
         return false;
@@ -519,13 +529,22 @@ bool CInterpreter::WriteData(CByteView aData, const CReference& aReference)
 
 bool CInterpreter::ReadData(const CReference& aReference, std::int32_t aByteSize, CByteString& aData)
 {
-    std::int32_t start = 0;
-    const CVariable* variable = FindDataStart(aReference, start);
-    if (variable == nullptr)
+    bool read = false;
+    if (IsFunctionResult(aReference.Name()))
     {
-        return false;
+        read = CBinaryLayout::Read(std::span(&FunctionResultSlot(), 1), aByteSize, aData);
     }
-    if (!variable->ReadData(start, aByteSize, aData))
+    else
+    {
+        std::int32_t start = 0;
+        const CVariable* variable = FindDataStart(aReference, start);
+        if (variable == nullptr)
+        {
+            return false;
+        }
+        read = variable->ReadData(start, aByteSize, aData);
+    }
+    if (!read)
     {
         SetError("Reading binary data from variable failed (buffer overflow).");
         return false;
@@ -595,6 +614,16 @@ std::string CInterpreter::ShowValue(const CValue& aValue) const
 bool CInterpreter::IsFunctionResult(const Program::CName& aName) const
 {
     return aName.IsFunctionResult() && CurrentFrame().IsFunction();
+}
+
+CValue& CInterpreter::FunctionResultSlot()
+{
+    CValue& result = CallerResult();
+    if (result.IsNull())
+    {
+        result = DefaultValue(*CurrentFrame().Procedure().Info()->ReturnType());
+    }
+    return result;
 }
 
 CReference CInterpreter::Resolve(const CReference& aReference) const

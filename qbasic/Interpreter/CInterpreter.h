@@ -174,6 +174,10 @@ private:
     bool IsFunctionResult(const Program::CName& aName) const;
     // Where the running FUNCTION's result goes: the slot of its caller's frame.
     Program::CValue& CallerResult() const { return mStack[mStack.size() - 2]->mReturnValue; }
+    // That slot as a variable of the FUNCTION's type, for the statements that use the
+    // FUNCTION's name as their variable (FOR, MID$, GET, PUT): its initial value until the
+    // FUNCTION sets it.
+    Program::CValue& FunctionResultSlot();
     // The collection that holds aName's variable: the shared one or that of a frame.
     // Inline, as is FindSlot: a loop finds its variable through them on every step.
     CVariableCollection* Collection(const Program::CName& aName, std::int32_t aStackFrame) const
@@ -197,6 +201,10 @@ private:
     // of a parameter has already been followed.
     Program::CValue* FindSlot(const Program::CReference& aReference)
     {
+        if (IsFunctionResult(aReference.Name())) [[unlikely]]
+        {
+            return &FunctionResultSlot();
+        }
         CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
         Program::CValue* slot =
             collection == nullptr ? nullptr
