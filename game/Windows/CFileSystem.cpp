@@ -3,6 +3,7 @@
 #include "engine/Kestrel/CKestrelException.h"
 #include "engine/Kestrel/ICoreModule.h"
 #include "engine/Kestrel/IKestrel.h"
+#include "qbasic/System/CProgramFileName.h"
 
 namespace Windows
 {
@@ -14,14 +15,16 @@ CFileSystem::CFileSystem(Kestrel::IKestrel& aKestrel)
 
 std::unique_ptr<Util::IByteStream> CFileSystem::Open(const std::string& aPath)
 {
-    if (!IsPlainFileName(aPath))
+    using QBasic::System::CProgramFileName;
+    Kestrel::ICoreModule& core = mKestrel.Core();
+    if (const char* refusal = CProgramFileName::Refusal(aPath))
     {
+        core.Log(CProgramFileName::RefusalLog(aPath, refusal));
         return nullptr;
     }
-    Kestrel::ICoreModule& core = mKestrel.Core();
     try
     {
-        return IsLocalFileName(aPath) ? core.OpenLocalFile(aPath) : core.OpenDataFile(aPath);
+        return CProgramFileName::IsSaveFile(aPath) ? core.OpenLocalFile(aPath) : core.OpenDataFile(aPath);
     }
     catch (const Kestrel::CKestrelException&)
     {
@@ -39,16 +42,6 @@ std::unique_ptr<Util::IByteStream> CFileSystem::Open(const std::string& aPath)
 void CFileSystem::Close(std::unique_ptr<Util::IByteStream> aStream)
 {
     mKestrel.Core().CloseFile(std::move(aStream));
-}
-
-bool CFileSystem::IsPlainFileName(const std::string& aName)
-{
-    return !aName.empty() && aName != "." && aName != ".." && aName.find_first_of("/\\") == std::string::npos;
-}
-
-bool CFileSystem::IsLocalFileName(const std::string& aName)
-{
-    return aName.ends_with(".sav");
 }
 
 } // namespace Windows

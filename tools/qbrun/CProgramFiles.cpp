@@ -1,22 +1,26 @@
 #include "tools/qbrun/CProgramFiles.h"
 
+#include "qbasic/System/CProgramFileName.h"
 #include "util/CFileStream.h"
 
 namespace QBRun
 {
 
-CProgramFiles::CProgramFiles(std::filesystem::path aDataDirectory, std::filesystem::path aSaveDirectory)
-    : mDataDirectory(std::move(aDataDirectory)), mSaveDirectory(std::move(aSaveDirectory))
+CProgramFiles::CProgramFiles(std::filesystem::path aDataDirectory, std::filesystem::path aSaveDirectory,
+                             std::ostream& aLog)
+    : mDataDirectory(std::move(aDataDirectory)), mSaveDirectory(std::move(aSaveDirectory)), mLog(aLog)
 {
 }
 
 std::unique_ptr<Util::IByteStream> CProgramFiles::Open(const std::string& aPath)
 {
-    if (!IsPlainFileName(aPath))
+    using QBasic::System::CProgramFileName;
+    if (const char* refusal = CProgramFileName::Refusal(aPath))
     {
+        mLog << CProgramFileName::RefusalLog(aPath, refusal) << '\n';
         return nullptr;
     }
-    if (aPath.ends_with(".sav"))
+    if (CProgramFileName::IsSaveFile(aPath))
     {
         return Util::CFileStream::Open(mSaveDirectory / aPath, Util::CFileStream::EAccess::ReadWrite);
     }
@@ -26,11 +30,6 @@ std::unique_ptr<Util::IByteStream> CProgramFiles::Open(const std::string& aPath)
 void CProgramFiles::Close(std::unique_ptr<Util::IByteStream> aStream)
 {
     aStream.reset();
-}
-
-bool CProgramFiles::IsPlainFileName(const std::string& aName)
-{
-    return !aName.empty() && aName != "." && aName != ".." && aName.find_first_of("/\\") == std::string::npos;
 }
 
 } // namespace QBRun

@@ -84,7 +84,7 @@ int CRunner::Run()
                                         : std::filesystem::path(mOptions.mDataDirectory);
     const std::filesystem::path saveDirectory =
         mOptions.mSaveDirectory.empty() ? dataDirectory : std::filesystem::path(mOptions.mSaveDirectory);
-    CProgramFiles files(dataDirectory, saveDirectory);
+    CProgramFiles files(dataDirectory, saveDirectory, std::cerr);
     CPaletteRecorder palette;
     CHeadlessInput input;
     CStandardOutputLog log;

@@ -1,4 +1,3 @@
-#include "tools/qbrun/CProgramFiles.h"
 #include "tools/qbrun/CRunOptions.h"
 
 #include <gtest/gtest.h>
@@ -45,16 +44,6 @@ TEST(RunOptionsTest, RefusesWhatItCannotFollow)
     for (const auto& commandLine : commandLines)
     {
         EXPECT_THROW(CRunOptions::Parse(commandLine), CUsageError) << ::testing::PrintToString(commandLine);
-    }
-}
-
-TEST(RunOptionsTest, OnlyPlainFileNamesReachTheDisk)
-{
-    EXPECT_TRUE(CProgramFiles::IsPlainFileName("save0.sav"));
-    EXPECT_TRUE(CProgramFiles::IsPlainFileName("map..txt"));
-    for (const char* name : {"", ".", "..", "../save0.sav", "/etc/passwd", "maps/town.txt", "maps\\town.txt"})
-    {
-        EXPECT_FALSE(CProgramFiles::IsPlainFileName(name)) << name;
     }
 }
 
