@@ -12,7 +12,9 @@ class IInputExternal
 public:
     virtual ~IInputExternal() = default;
 
-    virtual void KeyRate(std::int32_t aRate) = 0;
+    // The period of a held key's repeat and the delay before its first repeat, in
+    // milliseconds; a program that gives no delay asks for one period.
+    virtual void KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay) = 0;
     virtual void KeyStop() = 0;
 };
 

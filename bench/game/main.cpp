@@ -36,7 +36,7 @@ class CQuietHost final : public QBasic::IGraphicsExternal, public QBasic::IInput
 {
 public:
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t) override {}
+    void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
     void TraceLog(const std::string&) override {}
 };

@@ -29,7 +29,7 @@ public:
     std::unique_ptr<Util::IByteStream> Open(const std::string&) override { return nullptr; }
     void Close(std::unique_ptr<Util::IByteStream>) override {}
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t) override {}
+    void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
     void TraceLog(const std::string&) override {}
 };

@@ -97,9 +97,9 @@ void CController::OnKeyUp(Kestrel::EKey aKey)
     mKeyFeed->KeyUp(KeyToQBKey(aKey));
 }
 
-void CController::KeyRate(std::int32_t aRate)
+void CController::KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay)
 {
-    mKeyFeed->KeyRate(aRate);
+    mKeyFeed->KeyRate(aPeriod, aFirstDelay);
 }
 
 void CController::KeyStop()

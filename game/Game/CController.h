@@ -46,7 +46,7 @@ public:
     void OnKeyUp(Kestrel::EKey aKey) override;
 
     // IInputExternal
-    void KeyRate(std::int32_t aRate) override;
+    void KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay) override;
     void KeyStop() override;
 
     // IUIEvents

@@ -57,12 +57,19 @@ void CKeyFeed::KeyUp(std::optional<QBasic::EKey> aKey)
     }
 }
 
-void CKeyFeed::KeyRate(std::int32_t aRate)
+void CKeyFeed::KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay)
 {
-    mKeyRepeatDelay = aRate;
-    if (mKeyRepeatTimer.Started())
+    // A timer needs a positive period; a program asking for none wants no repeat.
+    mKeyRepeatDelay = aPeriod < 1 ? 0 : aPeriod;
+    mKeyFirstRepeatDelay = aFirstDelay < 1 ? mKeyRepeatDelay : aFirstDelay;
+    if (!mKeyRepeatTimer.Started())
     {
-        RestartRepeat();
+        return;
+    }
+    mKeyRepeatTimer.Stop();
+    if (mKeyRepeatDelay > 0)
+    {
+        mKeyRepeatTimer.Start(mFirstRepeatDue ? mKeyFirstRepeatDelay : mKeyRepeatDelay);
     }
 }
 
@@ -104,6 +111,11 @@ void CKeyFeed::KeyRepeatTimer()
     Util::Require(mCurrentKey.has_value(), "a key repeats only while it is held");
     // Restarting the spacing timer queues any other key pressed within 80 ms of this repeat.
     mKeyMinTimer.Start(KeySpacing);
+    if (mFirstRepeatDue)
+    {
+        mFirstRepeatDue = false;
+        mKeyRepeatTimer.Start(mKeyRepeatDelay);
+    }
     Deliver(*mCurrentKey);
 }
 
@@ -130,7 +142,11 @@ void CKeyFeed::RestartRepeat()
     {
         mKeyRepeatTimer.Stop();
     }
-    mKeyRepeatTimer.Start(mKeyRepeatDelay);
+    if (mKeyRepeatDelay > 0)
+    {
+        mFirstRepeatDue = true;
+        mKeyRepeatTimer.Start(mKeyFirstRepeatDelay);
+    }
 }
 
 void CKeyFeed::StopTimers()

@@ -360,8 +360,8 @@ void CInterpreter::ExtensionCommand(Program::EExtensionCommand aCommand, std::sp
     switch (aCommand)
     {
     case Program::EExtensionCommand::KeyRate:
-        Util::Require(aArguments.size() == 1, "QB.KEYRATE has one argument");
-        mInputExternal.KeyRate(aArguments[0].IntegralValue());
+        Util::Require(aArguments.size() == 1 || aArguments.size() == 2, "QB.KEYRATE has one or two arguments");
+        mInputExternal.KeyRate(aArguments[0].IntegralValue(), aArguments.back().IntegralValue());
         break;
     case Program::EExtensionCommand::KeyStop:
         mInputExternal.KeyStop();

@@ -461,13 +461,22 @@ bool CParser::ReadRedimStatement()
 bool CParser::ReadKeyRateStatement()
 {
     Consume();
-    CExpressionPtr rate;
-    if (!ReadIntegerExpression(rate))
+    // The repeat period, then optionally the delay before the first repeat.
+    std::vector<CExpressionPtr> arguments(1);
+    if (!ReadIntegerExpression(arguments[0]))
     {
         return false;
     }
+    if (IsSymbol(","))
+    {
+        Consume();
+        if (!ReadIntegerExpression(arguments.emplace_back()))
+        {
+            return false;
+        }
+    }
     mCode.Emit(std::make_shared<Program::CExtensionCommandInstruction>(Program::EExtensionCommand::KeyRate,
-                                                                       std::vector{std::move(rate)}));
+                                                                       std::move(arguments)));
     return true;
 }
 

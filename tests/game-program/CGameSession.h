@@ -44,7 +44,7 @@ public:
 
 private:
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t) override {}
+    void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
     void TraceLog(const std::string&) override {}
 

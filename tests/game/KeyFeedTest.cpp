@@ -70,7 +70,7 @@ TEST_F(KeyFeedTest, KeyRateSetsTheRepeatPeriodAndRestartsARunningRepeat)
 {
     mFeed.KeyDown(EKey::Down);
     mClock.Advance(20);
-    mFeed.KeyRate(50); // the repeat due at 90 ms now comes 50 ms after this call
+    mFeed.KeyRate(50, 50); // the repeat due at 90 ms now comes 50 ms after this call
     mClock.Advance(180);
     mFeed.KeyUp(EKey::Down);
     EXPECT_EQ(mProgram.mKeys, (Keys{{0, EKey::Down}, {70, EKey::Down}, {120, EKey::Down}, {170, EKey::Down}}));
@@ -78,11 +78,85 @@ TEST_F(KeyFeedTest, KeyRateSetsTheRepeatPeriodAndRestartsARunningRepeat)
 
 TEST_F(KeyFeedTest, KeyRateCalledWhileTheProgramTakesAKeySetsTheNextRepeat)
 {
-    mProgram.mOnKey = [this](EKey) { mFeed.KeyRate(200); };
+    mProgram.mOnKey = [this](EKey) { mFeed.KeyRate(200, 200); };
     mFeed.KeyDown(EKey::Up);
     mClock.Advance(450);
     EXPECT_EQ(mProgram.mKeys, (Keys{{0, EKey::Up}, {200, EKey::Up}, {400, EKey::Up}}));
     EXPECT_EQ(mRepeatTimer.Period(), 200);
+}
+
+TEST_F(KeyFeedTest, AFirstDelayHoldsBackOnlyTheFirstRepeat)
+{
+    mFeed.KeyRate(130, 250);
+    mFeed.KeyDown(EKey::Right); // a tap shorter than the delay is one key
+    mClock.Advance(200);
+    mFeed.KeyUp(EKey::Right);
+    mClock.Advance(100);
+    mFeed.KeyDown(EKey::Left); // a hold: the first repeat after 250 ms, then every 130 ms
+    mClock.Advance(700);
+    mFeed.KeyUp(EKey::Left);
+    mClock.Advance(500);
+    EXPECT_EQ(mProgram.mKeys, (Keys{{0, EKey::Right},
+                                    {300, EKey::Left},
+                                    {550, EKey::Left},
+                                    {680, EKey::Left},
+                                    {810, EKey::Left},
+                                    {940, EKey::Left}}));
+}
+
+TEST_F(KeyFeedTest, KeyRateDuringTheFirstDelayRestartsItAndAfterItThePeriod)
+{
+    mFeed.KeyDown(EKey::Down);
+    mClock.Advance(20);
+    mFeed.KeyRate(100, 200); // still before the first repeat: it now comes 200 ms from here
+    mClock.Advance(250);     // the first repeat at 220
+    mFeed.KeyRate(50, 300);  // repeating already: the next comes one new period from here, at 320
+    mClock.Advance(80);
+    mFeed.KeyUp(EKey::Down);
+    EXPECT_EQ(mProgram.mKeys, (Keys{{0, EKey::Down}, {220, EKey::Down}, {320, EKey::Down}}));
+}
+
+TEST_F(KeyFeedTest, ARateBelowOneTurnsTheRepeatOffAndADelayBelowOneIsOnePeriod)
+{
+    struct SCase
+    {
+        std::int32_t mPeriod;
+        std::int32_t mFirstDelay;
+        Keys mExpected; // times from the press
+    };
+    const SCase cases[] = {
+        {0, 250, Keys{{0, EKey::Up}}},
+        {-5, -5, Keys{{0, EKey::Up}}},
+        {100, 0, Keys{{0, EKey::Up}, {100, EKey::Up}, {200, EKey::Up}}},
+        {100, -1, Keys{{0, EKey::Up}, {100, EKey::Up}, {200, EKey::Up}}},
+    };
+    for (const SCase& test : cases)
+    {
+        mProgram.mKeys.clear();
+        const std::int64_t start = mClock.Now();
+        mFeed.KeyRate(test.mPeriod, test.mFirstDelay);
+        mFeed.KeyDown(EKey::Up);
+        mClock.Advance(250);
+        mFeed.KeyUp(EKey::Up);
+        mClock.Advance(250);
+        Keys expected;
+        for (const auto& [time, key] : test.mExpected)
+        {
+            expected.emplace_back(start + time, key);
+        }
+        EXPECT_EQ(mProgram.mKeys, expected) << test.mPeriod << ", " << test.mFirstDelay;
+    }
+}
+
+TEST_F(KeyFeedTest, TurningTheRepeatOffWhileAKeyRepeatsStopsItWithoutFailing)
+{
+    mFeed.KeyDown(EKey::Right);
+    mClock.Advance(100);
+    mFeed.KeyRate(0, 0);
+    EXPECT_FALSE(mRepeatTimer.Started());
+    EXPECT_NO_THROW(mClock.Advance(500));
+    mFeed.KeyUp(EKey::Right);
+    EXPECT_EQ(mProgram.mKeys, (Keys{{0, EKey::Right}, {90, EKey::Right}}));
 }
 
 TEST_F(KeyFeedTest, FastKeysArePacedAt80MsInOrderAndASeventhQueuedKeyIsLost)

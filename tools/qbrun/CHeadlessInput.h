@@ -10,7 +10,7 @@ namespace QBRun
 class CHeadlessInput final : public QBasic::IInputExternal
 {
 public:
-    void KeyRate(std::int32_t) override {}
+    void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
 };
 

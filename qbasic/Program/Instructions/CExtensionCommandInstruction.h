@@ -35,7 +35,7 @@ public:
 
 private:
     EExtensionCommand mCommand;
-    std::vector<CExpressionPtr> mArguments; // one INTEGER argument for KeyRate, none for KeyStop
+    std::vector<CExpressionPtr> mArguments; // KeyRate: one or two INTEGER arguments; KeyStop: none
 };
 
 } // namespace QBasic::Program

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace QBasic::Interpreter
@@ -36,14 +37,17 @@ public:
     {
         mColours.push_back({aIndex, aR, aG, aB});
     }
-    void KeyRate(std::int32_t aRate) override { mKeyRates.push_back(aRate); }
+    void KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay) override
+    {
+        mKeyRates.emplace_back(aPeriod, aFirstDelay);
+    }
     void KeyStop() override { ++mKeyStops; }
     void TraceLog(const std::string& aLog) override { mTrace.push_back(aLog); }
 
     // Files that Open finds, by name (read only: writes are not kept).
     std::map<std::string, std::string> mFiles;
     std::vector<std::vector<std::int32_t>> mColours;
-    std::vector<std::int32_t> mKeyRates;
+    std::vector<std::pair<std::int32_t, std::int32_t>> mKeyRates; // (period, first delay)
     int mKeyStops = 0;
     std::vector<std::string> mTrace;
 };

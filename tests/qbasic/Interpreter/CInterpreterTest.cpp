@@ -162,9 +162,11 @@ TEST_F(CInterpreterTest, AProgramStoppedBeforeEveryInstructionEndsAsOneRunUnstop
 
 TEST_F(CInterpreterTest, ExtensionCommandsReachTheHost)
 {
-    CInterpreter& interpreter = Start("rate = 60\nQB.KEYRATE rate * 2\nQB.KEYSTOP\n");
+    // Without a second argument the first repeat comes after one period.
+    CInterpreter& interpreter = Start("rate = 60\nQB.KEYRATE rate * 2\nQB.KEYSTOP\nQB.KEYRATE 130, rate + 190\n");
     EXPECT_TRUE(interpreter.Step());
-    EXPECT_EQ(mHost.mKeyRates, std::vector<std::int32_t>{120});
+    const std::vector<std::pair<std::int32_t, std::int32_t>> rates = {{120, 120}, {130, 250}};
+    EXPECT_EQ(mHost.mKeyRates, rates);
     EXPECT_EQ(mHost.mKeyStops, 1);
 }
 

@@ -36,6 +36,7 @@ TEST(ParseErrorTest, StatementsAndDeclarations)
         {"5 = x", ExpectedStatement, 0, 0},
         {"x = 1 2", ExpectedEndStatement, 0, 6},
         {"WIDTH 80, 25", ExpectedEndStatement, 0, 8},
+        {"QB.KEYRATE 130, 250, 5", ExpectedEndStatement, 0, 19},
         {"DECLARE FOO", ExpectedKeyword, 0, 8},
         {"EXIT WHILE", ExpectedKeyword, 0, 5},
         {"END WHILE", ExpectedKeyword, 0, 4},
