@@ -20,6 +20,8 @@ namespace
 constexpr std::int32_t SceneCapacity = 200;
 constexpr std::int32_t SmallGapSize = 8;
 constexpr std::int32_t LargeGapExtra = 10;
+constexpr std::int32_t HintFontSize = 18;
+constexpr const char* Hint = "Enter or Escape to return";
 
 } // namespace
 
@@ -62,12 +64,16 @@ void CInstructionsController::OnKeyDown(Kestrel::EKey aKey)
 void CInstructionsController::Initialise()
 {
     mInitialised = true;
-    mTitleImage = &mKestrel.Textures().LoadImage("Title.png");
-    Render::SetSampling(*mTitleImage, Render::ESampling::Linear);
+    Kestrel::ITextureModule& textures = mKestrel.Textures();
+    mPageImage = &textures.LoadImage("Instructions.png");
+    Render::SetSampling(*mPageImage, Render::ESampling::Linear);
+    Kestrel::ITexture& edgeImage = textures.LoadImage("Instructions edge.png");
+    Render::SetSampling(edgeImage, Render::ESampling::Linear);
     mFont = &mKestrel.Fonts().LoadFont(mGameInfo.MenuFont());
     mScene = std::make_unique<Render::CScene>(mKestrel, SceneCapacity);
-    mTitleSprite = mScene->CreateSprite();
-    mScene->SetSprite(mTitleSprite, 0, 0, Render::CDisplay::WindowXSize, Render::CDisplay::WindowYSize, *mTitleImage);
+    mPageSprite = mScene->CreateSprite();
+    mScene->SetSprite(mPageSprite, 0, 0, Render::CDisplay::WindowXSize, Render::CDisplay::WindowYSize, *mPageImage);
+    mFirstTextSprite = mScene->NumSprites();
 
     Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize, 140, 30,
                      680, 0.0f, 2, 0.0f);
@@ -79,6 +85,20 @@ void CInstructionsController::Initialise()
     // Text longer than the scene was made for gets a scene sized to it.
     mScene->Reserve(mScene->NumSprites() + static_cast<std::int32_t>(text.NumFragments()));
     text.End(mTextYSize);
+    mEndTextSprite = mScene->NumSprites();
+
+    // The edge strips, then the hint on the bottom one: drawn after the text, over it.
+    const std::int32_t bottomEdgeY = Render::CDisplay::WindowYSize - EdgeYSize;
+    Text::CText hint(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize,
+                     Render::CDisplay::WindowXSize / 2, bottomEdgeY + 6, -1, 0.5f, 0, 0.0f);
+    hint.SetFont(*mFont, HintFontSize);
+    hint.Write(Hint);
+    mScene->Reserve(mScene->NumSprites() + 2 + static_cast<std::int32_t>(hint.NumFragments()));
+    for (const std::int32_t y : {0, bottomEdgeY})
+    {
+        mScene->SetSprite(mScene->CreateSprite(), 0, y, Render::CDisplay::WindowXSize, EdgeYSize, edgeImage);
+    }
+    hint.End();
 }
 
 void CInstructionsController::WriteLine(Text::CText& aText, const std::string& aLine)
@@ -110,12 +130,9 @@ void CInstructionsController::Scroll(std::int32_t aDelta)
         aDelta = std::min(aDelta, lastScrollPos - mScrollPos);
     }
     mScrollPos += aDelta;
-    for (std::int32_t id = 0; id < mScene->NumSprites(); ++id)
+    for (std::int32_t id = mFirstTextSprite; id < mEndTextSprite; ++id)
     {
-        if (static_cast<std::uint32_t>(id) != mTitleSprite)
-        {
-            mScene->MoveSprite(static_cast<std::uint32_t>(id), 0, -aDelta);
-        }
+        mScene->MoveSprite(static_cast<std::uint32_t>(id), 0, -aDelta);
     }
     mKestrel.Core().Redraw();
 }

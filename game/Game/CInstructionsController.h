@@ -25,13 +25,16 @@ namespace Game
 
 class IUIEvents;
 
-// The scrolling page of "Instructions.txt" over the title picture. It is built on
-// its first display and keeps its scroll position for the rest of the run.
+// The scrolling page of "Instructions.txt" on a calm page of its own, between an
+// edge strip at the top and one at the bottom that says how to leave; the strips
+// are drawn over the text, so scrolled text never runs into them. It is built
+// on its first display and keeps its scroll position for the rest of the run.
 class CInstructionsController
 {
 public:
     static constexpr std::int32_t ScrollStep = 200;
     static constexpr std::int32_t VisibleYSize = 576 - 60; // the band the text scrolls through
+    static constexpr std::int32_t EdgeYSize = 30;           // each edge strip, above and below the band
 
     CInstructionsController(Kestrel::IKestrel& aKestrel, IUIEvents& aUIEvents, const CGameInfo& aGameInfo);
 
@@ -48,10 +51,12 @@ private:
     IUIEvents& mUIEvents;
     const CGameInfo& mGameInfo;
     bool mInitialised = false;
-    Kestrel::ITexture* mTitleImage = nullptr;  // "Title.png", a texture of its own
+    Kestrel::ITexture* mPageImage = nullptr;   // "Instructions.png"
     Kestrel::IFont* mFont = nullptr;           // the menu font
     std::unique_ptr<Render::CScene> mScene;
-    std::uint32_t mTitleSprite = 0;
+    std::uint32_t mPageSprite = 0;
+    std::int32_t mFirstTextSprite = 0;         // the text's sprites, the ones that scroll:
+    std::int32_t mEndTextSprite = 0;           // from mFirstTextSprite up to this one
     std::int32_t mScrollPos = 0;               // how far the text has moved up, in pixels
     std::int32_t mTextYSize = 0;               // height of the laid-out text in pixels
 };

@@ -12,6 +12,9 @@ namespace
 constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 192;
 constexpr int HorizonY = 118;
+// The instructions page's edge strips: 30 window pixels, the margins above and
+// below the band the text scrolls through.
+constexpr int PageEdgeHeight = 10;
 
 // A 4x4 ordered-dither threshold, for soft bands between two palette colours.
 constexpr int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -257,6 +260,27 @@ CCanvas CTitlePainter::PaintCursor() const
             if (rows[y][x] != '.')
                 canvas.Set(x, y, Colour(rows[y][x]));
     return canvas;
+}
+
+CCanvas CTitlePainter::PaintPage() const
+{
+    CCanvas canvas(ScreenWidth, ScreenHeight);
+    canvas.FillRect(0, 0, ScreenWidth, ScreenHeight, Colour('N'));
+    canvas.FillRect(0, 0, 1, ScreenHeight, Colour('z'));
+    canvas.FillRect(ScreenWidth - 1, 0, 1, ScreenHeight, Colour('z'));
+    return canvas;
+}
+
+CCanvas CTitlePainter::PaintPageEdge() const
+{
+    const CCanvas page = PaintPage();
+    CCanvas edge(ScreenWidth, PageEdgeHeight);
+    for (int y = 0; y < PageEdgeHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x)
+            edge.Set(x, y, page.At(x, y));
+    edge.FillRect(0, 0, ScreenWidth, 1, Colour('z'));
+    edge.FillRect(0, PageEdgeHeight - 1, ScreenWidth, 1, Colour('z'));
+    return edge;
 }
 
 } // namespace TitleArt

@@ -10,7 +10,8 @@ namespace TitleArt
 {
 
 // Paints the title picture, the moor at night with the barrow and the warden,
-// at the game's own 320x192 resolution and in its palette, and the menu cursor.
+// at the game's own 320x192 resolution and in its palette, the menu cursor, and
+// the calm page the instructions are read on with its edge strip.
 // Every "random" detail comes from a fixed-seed generator, so the pictures are
 // the same on every build.
 class CTitlePainter
@@ -20,6 +21,11 @@ public:
 
     CCanvas PaintTitle();
     CCanvas PaintCursor() const;
+    // Night navy inside a gold line down both sides.
+    CCanvas PaintPage() const;
+    // A band of the page with gold lines along its top and bottom: the page's
+    // top and bottom edges, drawn over the scrolling text.
+    CCanvas PaintPageEdge() const;
 
 private:
     int Colour(char aKey) const;

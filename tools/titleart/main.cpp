@@ -1,4 +1,6 @@
-// titleart: writes "Title.png" (960x576) and "Menu cursor.png" (13x17).
+// titleart: writes "Title.png" (960x576), "Menu cursor.png" (13x17), and the
+// instructions page "Instructions.png" (960x576) with its edge strip
+// "Instructions edge.png" (960x30).
 //
 //     titleart --palette PALETTE.txt --sprites SPRITES.txt --out DIR
 #include "tools/artpack/CPalette.h"
@@ -63,6 +65,12 @@ int main(int argc, char** argv)
                      title.ToRgba(palette, TitleScale));
         const TitleArt::CCanvas cursor = painter.PaintCursor();
         writer.Write((outDir / "Menu cursor.png").string(), cursor.Width(), cursor.Height(), cursor.ToRgba(palette, 1));
+        for (const auto& [name, page] : {std::pair{"Instructions.png", painter.PaintPage()},
+                                         std::pair{"Instructions edge.png", painter.PaintPageEdge()}})
+        {
+            writer.Write((outDir / name).string(), page.Width() * TitleScale, page.Height() * TitleScale,
+                         page.ToRgba(palette, TitleScale));
+        }
     }
     catch (const std::exception& error)
     {

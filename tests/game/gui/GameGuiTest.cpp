@@ -206,6 +206,31 @@ TEST_F(GameGuiTest, InstructionsScrollToTheirEndAndBackAndReturnToTheMenu)
     }
     CGameRun::Settle();
     EXPECT_TRUE(game.Capture() == top);
+    // The text sits on a calm page: the margin beside it is one plain colour, where
+    // the title picture has its sky and stones.
+    const std::uint32_t page = PixelAt(top, 20, 60);
+    int plain = 0;
+    for (int y = 40; y < 540; y += 5)
+    {
+        for (int x = 10; x < 130; x += 5)
+        {
+            plain += PixelAt(top, x, y) == page ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(plain, 100 * 24);
+    // The bottom strip says how to leave, and the text scrolls under it, not over it.
+    int hint = 0;
+    int changedByScrolling = 0;
+    for (int y = 550; y < 572; ++y)
+    {
+        for (int x = 380; x < 580; ++x)
+        {
+            hint += PixelAt(top, x, y) != page ? 1 : 0;
+            changedByScrolling += PixelAt(top, x, y) != PixelAt(end, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hint, 100);
+    EXPECT_EQ(changedByScrolling, 0);
     game.Press("Escape");
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 2, 4); }));
 }
