@@ -164,9 +164,10 @@ CMenuModel::SlotDates CMenuController::FindSaves()
     CMenuModel::SlotDates dates;
     for (std::int32_t slot = 0; slot < CMenuModel::NumSlots; ++slot)
     {
-        // Exact names only: "Save1.sav" is not slot 1's file.
+        // Exact names only: "Save1.sav" is not slot 1's file. An empty file holds no
+        // game: the program leaves one behind when it looks into a slot never saved in.
         const auto file = files.find(CMenuModel::SaveFileName(slot));
-        if (file != files.end())
+        if (file != files.end() && file->second.Size > 0)
         {
             dates[static_cast<std::size_t>(slot)] = core.FormatDateTime(file->second.LastWriteTime);
         }

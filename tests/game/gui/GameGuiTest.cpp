@@ -296,6 +296,7 @@ TEST_F(GameGuiTest, ASaveShowsOnTheLoadPageWithItsDateAndLoadsWithItsSlotNumber)
     StartTestProgram(game);
     game.Press("Up"); // the program writes save2.sav
     ASSERT_TRUE(game.WaitFor([&](const Picture&) { return std::filesystem::exists(game.LocalDirectory() / "save2.sav"); }));
+    std::ofstream(game.LocalDirectory() / "save0.sav"); // empty: a slot looked into, never saved in
     game.Press("Escape");
     ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 0, 5); }));
     game.Press("Down");
@@ -303,7 +304,7 @@ TEST_F(GameGuiTest, ASaveShowsOnTheLoadPageWithItsDateAndLoadsWithItsSlotNumber)
     game.Press("Return"); // Load Game
     ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 0, 5); }));
     const Picture loadPage = game.Capture();
-    // Lines 1, 2 and 4 are "-"; line 3 is "Slot 2 - " with the date and time.
+    // Lines 1 (an empty file), 2 and 4 are "-"; line 3 is "Slot 2 - " with the date and time.
     const int emptySlot = Changed(loadPage, 400, CursorY(1, 5) - 5, 520, 30);
     const int savedSlot = Changed(loadPage, 400, CursorY(3, 5) - 5, 520, 30);
     EXPECT_GT(savedSlot, 10 * emptySlot);
