@@ -13,12 +13,15 @@ DECLARE SUB SetupTables ()
 DECLARE SUB LoadArea (a)
 DECLARE SUB NewGame ()
 DECLARE SUB StartFromCommandLine ()
-DECLARE SUB PlaceBryn ()
+DECLARE SUB PlacePeople (a)
 DECLARE SUB SetView ()
 DECLARE SUB DrawMap ()
 DECLARE SUB DrawCell (cx, cy)
 DECLARE SUB DrawSprite (s, px, py)
 DECLARE SUB DrawHero ()
+DECLARE SUB FindEdges ()
+DECLARE FUNCTION MeetsOther (t, n)
+DECLARE SUB DrawEdges (cx, cy, px, py)
 DECLARE SUB DrawStatus ()
 DECLARE SUB DrawText (px, py, t$)
 DECLARE SUB DrawFrame (x0, y0, x1, y1)
@@ -52,7 +55,7 @@ DECLARE FUNCTION Battle (f)
 DECLARE FUNCTION BattleItem (f)
 DECLARE FUNCTION FoeTurn (f)
 DECLARE FUNCTION ReadKey ()
-DECLARE FUNCTION Choose (n, x, y, w)
+DECLARE FUNCTION Choose (id$, n, x, y, w)
 DECLARE FUNCTION Word$ (s$, n)
 DECLARE FUNCTION Num$ (v)
 DECLARE FUNCTION AreaIndex (a$)
@@ -64,6 +67,37 @@ DECLARE FUNCTION LoadSlot (slot)
 DECLARE FUNCTION Checksum& (t$)
 DECLARE FUNCTION Roll (n)
 DECLARE FUNCTION NextLevelExp ()
+DECLARE FUNCTION TheFoe$ (f)
+DECLARE FUNCTION Cover$ ()
+DECLARE FUNCTION BattleGround ()
+DECLARE SUB DrawFoe (f, px)
+DECLARE SUB FoeHit (f, dmg, t$)
+DECLARE SUB WardenHit (dmg, t$)
+DECLARE FUNCTION Remembered (id$, n)
+DECLARE SUB Remember (id$, sel)
+DECLARE SUB DrawMenuBox (l)
+DECLARE SUB DrawInfo (t$)
+DECLARE FUNCTION TileKey$ (x, y)
+DECLARE FUNCTION Described (fx, fy)
+DECLARE SUB BarrowDoor ()
+DECLARE FUNCTION Compare$ (pow, have, name$)
+DECLARE SUB BuyGear (kind, g)
+DECLARE SUB SellItems ()
+DECLARE SUB QuestLog ()
+DECLARE SUB ShowControls ()
+DECLARE SUB DrawPage (title$, t$)
+DECLARE FUNCTION ReadSlot (slot)
+DECLARE FUNCTION ValidSave ()
+DECLARE FUNCTION SlotLine$ (slot)
+DECLARE FUNCTION LevelExp (level)
+DECLARE SUB ShowFigures ()
+DECLARE SUB AreaEntered (a)
+DECLARE SUB BattleBegins (f)
+DECLARE SUB BattleEnds (outcome)
+DECLARE SUB LevelGained ()
+DECLARE SUB ChestOpened ()
+DECLARE SUB DoorOpened ()
+DECLARE SUB Healed ()
 
 ' Keys as ReadKey reports them.
 CONST KUP = 1
@@ -99,11 +133,31 @@ CONST SCHEST = 20
 CONST SCEDRIC = 23
 CONST SKING = 24
 CONST SWINS = 25
+CONST SFALLS = 26
+CONST SSTEPS = 27
+CONST SSHEEP = 28
 CONST NSTATE = 32
+' Counters stop here, well inside INTEGER.
+CONST COUNTCAP = 30000
+CONST MAXLEVEL = 40
 
 ' Save files: marker, version, the state as 16-bit words, a check value.
 CONST SAVEVERSION = 1
 CONST SAVESIZE = 71
+' What ReadSlot finds in a slot.
+CONST SLOTEMPTY = 0
+CONST SLOTGOOD = 1
+CONST SLOTBAD = 2
+
+' The warden's figures: at level 1, and what each level adds.
+CONST HPBASE = 36
+CONST HPGAIN = 9
+CONST MPBASE = 6
+CONST MPGAIN = 2
+CONST STRBASE = 6
+CONST STRGAIN = 2
+CONST DEFBASE = 3
+CONST DEFGAIN = 1
 
 ' Colours of the palette (data/art/palette.txt).
 CONST CBLACK = 0
@@ -128,12 +182,18 @@ CONST GLYPHSTRIDE = 26
 ' Menus and text boxes.
 CONST PITCH = 10
 CONST KINGFOE = 6
+' The warden's sprites: facing down, up, left, right, then the same four in
+' the second step of walking.
+CONST HEROSTEP = 15
 CONST KINDLECOST = 3
 
 DIM SHARED st(31)
-DIM SHARED tileImg(4300), spriteImg(3900), foeImg(7200), uiImg(480), glyphImg(2500)
-DIM SHARED tileLut(127), tileFlag(40)
+DIM SHARED tileImg(4300), spriteImg(5000), foeImg(7200), uiImg(480), glyphImg(2500), edgeImg(2100)
+DIM SHARED tileLut(127), tileFlag(40), gTileKeys$
 DIM SHARED mapT(59, 21)
+' The sides of each bog and water tile that meet other ground: 1 north,
+' 2 south, 4 west, 8 east.
+DIM SHARED mapE(59, 21)
 DIM SHARED gAreaW, gAreaH, gEncA, gEncB, gEncC, gViewX, gViewY
 DIM SHARED exX(15), exY(15), exArea(15), exTX(15), exTY(15), gExits
 DIM SHARED npcX(15), npcY(15), npcSpr(15), npcId$(15), gNpcs
@@ -142,11 +202,23 @@ DIM SHARED gLockX, gLockY, gHasLock
 DIM SHARED tk$(200), cvKey$(60), cvName$(60), cvFirst(60), cvCount(60), gConvs
 DIM SHARED wl$(20), gLines
 DIM SHARED mi$(10)
-DIM SHARED areaFile$(4), areaName$(4)
+' The menus open beneath the one that waits (the warden's menu under its item
+' list), drawn again whenever a message has covered them: level, place, lines
+' and the line picked there.
+DIM SHARED lvX(3), lvY(3), lvW(3), lvN(3), lvSel(3), lvItem$(3, 7), gMenuLevel
+' The line each menu was left on, by name, so that coming back finds it there.
+DIM SHARED memId$(15), memSel(15), gMems
+' A line of help per menu line (shops, items), shown under the menu; empty: none.
+DIM SHARED miInfo$(10)
+' The cursor line of the waiting menu, for scripted players.
+DIM SHARED gSel
+DIM SHARED areaFile$(4), areaName$(4), areaShort$(4)
 DIM SHARED dirX(3), dirY(3)
-DIM SHARED itemName$(2), itemPrice(2)
+DIM SHARED itemName$(2), itemPrice(2), itemInfo$(2)
 DIM SHARED weaponName$(3), weaponPow(3), weaponPrice(3)
-DIM SHARED armourName$(2), armourPow(2), armourPrice(2)
+DIM SHARED armourName$(3), armourPow(3), armourPrice(3)
+' A save's state as read from its slot, checked before it becomes st().
+DIM SHARED sv(31)
 DIM SHARED foeName$(6), foeHp(6), foeAtk(6), foeDef(6), foeExp(6), foeGold(6), foeUndead(6)
 DIM SHARED gFoeHp, gFoeMax, gGuard, gChill, gTurn, gQuiet
 DIM SHARED gQuit, gWon, gLastSlot
@@ -161,9 +233,10 @@ LoadTileKeys
 LoadTalk
 SetupTables
 gLastSlot = -1
+' A tap walks one tile; a held arrow walks on after a quarter of a second, one
+' tile every 130 ms.
+QB.KEYRATE 130, 250
 StartFromCommandLine
-' A held arrow walks one tile every 130 ms.
-QB.KEYRATE 130
 DO
     gWait$ = "walk"
     k = ReadKey
@@ -205,6 +278,8 @@ SUB LoadArt
     BLOAD "ui.bin", 0
     DEF SEG = VARSEG(glyphImg(0))
     BLOAD "font.bin", 0
+    DEF SEG = VARSEG(edgeImg(0))
+    BLOAD "edges.bin", 0
     DEF SEG
 END SUB
 
@@ -213,14 +288,19 @@ SUB LoadTileKeys
     ' (0 walkable, 1 solid, 2 walkable where foes lurk).
     f = FREEFILE
     OPEN "tiles.key" FOR INPUT AS #f
-    LINE INPUT #f, keys$
+    LINE INPUT #f, gTileKeys$
     LINE INPUT #f, flags$
     CLOSE #f
-    FOR i = 1 TO LEN(keys$)
-        tileLut(ASC(MID$(keys$, i, 1))) = i - 1
+    FOR i = 1 TO LEN(gTileKeys$)
+        tileLut(ASC(MID$(gTileKeys$, i, 1))) = i - 1
         tileFlag(i - 1) = VAL(MID$(flags$, i, 1))
     NEXT
 END SUB
+
+FUNCTION TileKey$ (x, y)
+    ' The map character of the tile at x, y of the area.
+    TileKey$ = MID$(gTileKeys$, mapT(x, y) + 1, 1)
+END FUNCTION
 
 SUB LoadTalk
     f = FREEFILE
@@ -255,6 +335,11 @@ SUB SetupTables
     areaFile$(2) = "moor.map"
     areaFile$(3) = "barrow1.map"
     areaFile$(4) = "barrow2.map"
+    areaShort$(0) = "Village"
+    areaShort$(1) = "Inn"
+    areaShort$(2) = "Moor"
+    areaShort$(3) = "Barrow"
+    areaShort$(4) = "King's hall"
     dirX(0) = 0: dirY(0) = 1
     dirX(1) = 0: dirY(1) = -1
     dirX(2) = -1: dirY(2) = 0
@@ -262,6 +347,9 @@ SUB SetupTables
     itemName$(0) = "Herb": itemPrice(0) = 6
     itemName$(1) = "Tonic": itemPrice(1) = 20
     itemName$(2) = "Rowan Charm": itemPrice(2) = 25
+    itemInfo$(0) = "Herb: mends 25 HP, in a fight or on the road."
+    itemInfo$(1) = "Tonic: mends 70 HP, in a fight or on the road."
+    itemInfo$(2) = "Rowan Charm: bursts into green fire on a foe for 40 damage. For battle only."
     weaponName$(0) = "Oak Staff": weaponPow(0) = 1: weaponPrice(0) = 0
     weaponName$(1) = "Short Sword": weaponPow(1) = 4: weaponPrice(1) = 35
     weaponName$(2) = "Iron Sword": weaponPow(2) = 8: weaponPrice(2) = 110
@@ -269,11 +357,12 @@ SUB SetupTables
     armourName$(0) = "Jerkin": armourPow(0) = 0: armourPrice(0) = 0
     armourName$(1) = "Leather Coat": armourPow(1) = 2: armourPrice(1) = 30
     armourName$(2) = "Mail Shirt": armourPow(2) = 5: armourPrice(2) = 100
+    armourName$(3) = "Warden's Mail": armourPow(3) = 9: armourPrice(3) = 240
     ' name, hit points, attack, defence, experience, gold, undead
     foeName$(0) = "Moor Rat": foeHp(0) = 8: foeAtk(0) = 5: foeDef(0) = 0: foeExp(0) = 5: foeGold(0) = 4
     foeName$(1) = "Bog Wisp": foeHp(1) = 11: foeAtk(1) = 6: foeDef(1) = 1: foeExp(1) = 7: foeGold(1) = 5: foeUndead(1) = 1
     foeName$(2) = "Grey Wolf": foeHp(2) = 16: foeAtk(2) = 8: foeDef(2) = 2: foeExp(2) = 10: foeGold(2) = 8
-    foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 14: foeGold(3) = 12
+    foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 14: foeGold(3) = 12: foeUndead(3) = 1
     foeName$(4) = "Barrow Wight": foeHp(4) = 36: foeAtk(4) = 16: foeDef(4) = 6: foeExp(4) = 20: foeGold(4) = 15: foeUndead(4) = 1
     foeName$(5) = "Bone Knight": foeHp(5) = 46: foeAtk(5) = 19: foeDef(5) = 8: foeExp(5) = 28: foeGold(5) = 20: foeUndead(5) = 1
     foeName$(6) = "The Barrow King": foeHp(6) = 130: foeAtk(6) = 22: foeDef(6) = 9: foeUndead(6) = 1
@@ -339,17 +428,59 @@ SUB LoadArea (a)
     ' The story changes the world: an opened door, a guard who stepped aside,
     ' a king who is gone.
     IF gHasLock AND st(SDOOR) = 1 THEN mapT(gLockX, gLockY) = tileLut(ASC("."))
-    PlaceBryn
-    IF st(SKING) = 1 THEN
-        FOR i = 0 TO gNpcs - 1
-            IF npcId$(i) = "king" THEN npcX(i) = -1
-        NEXT
-    END IF
+    FindEdges
+    PlacePeople a
 END SUB
 
-SUB PlaceBryn
+SUB FindEdges
+    bog = tileLut(ASC("b"))
+    water = tileLut(ASC("~"))
+    FOR r = 0 TO gAreaH - 1
+        FOR c = 0 TO gAreaW - 1
+            t = mapT(c, r)
+            e = 0
+            IF t = bog OR t = water THEN
+                IF r > 0 THEN
+                    IF MeetsOther(t, mapT(c, r - 1)) THEN e = e + 1
+                END IF
+                IF r < gAreaH - 1 THEN
+                    IF MeetsOther(t, mapT(c, r + 1)) THEN e = e + 2
+                END IF
+                IF c > 0 THEN
+                    IF MeetsOther(t, mapT(c - 1, r)) THEN e = e + 4
+                END IF
+                IF c < gAreaW - 1 THEN
+                    IF MeetsOther(t, mapT(c + 1, r)) THEN e = e + 8
+                END IF
+            END IF
+            mapE(c, r) = e
+        NEXT
+    NEXT
+END SUB
+
+FUNCTION MeetsOther (t, n)
+    ' 1 when a tile t of bog or water has an edge toward its neighbour n: water
+    ' toward any other ground, bog toward any but water (the water draws that
+    ' bank itself).
+    MeetsOther = 0
+    water = tileLut(ASC("~"))
+    IF t = water AND n <> water THEN MeetsOther = 1
+    IF t = tileLut(ASC("b")) AND n <> t AND n <> water THEN MeetsOther = 1
+END FUNCTION
+
+SUB PlacePeople (a)
+    ' Where the story has moved people: Bryn stands aside from the gate once
+    ' Maud has spoken, Wat is on the moor until he is found and at home after,
+    ' and the king is gone once beaten.
     FOR i = 0 TO gNpcs - 1
-        IF npcId$(i) = "bryn" AND st(SQUEST) >= 1 THEN npcX(i) = 35
+        SELECT CASE npcId$(i)
+        CASE "bryn"
+            IF st(SQUEST) >= 1 THEN npcX(i) = 35
+        CASE "wat"
+            IF (a = 2) = (st(SSHEEP) >= 2) THEN npcX(i) = -1
+        CASE "king"
+            IF st(SKING) = 1 THEN npcX(i) = -1
+        END SELECT
     NEXT
 END SUB
 
@@ -371,12 +502,12 @@ SUB NewGame
     st(SY) = 6
     st(SDIR) = 2
     st(SLEVEL) = 1
-    st(SHP) = 36
-    st(SMAXHP) = 36
-    st(SMP) = 6
-    st(SMAXMP) = 6
-    st(SSTR) = 6
-    st(SDEF) = 3
+    st(SHP) = HPBASE
+    st(SMAXHP) = HPBASE
+    st(SMP) = MPBASE
+    st(SMAXMP) = MPBASE
+    st(SSTR) = STRBASE
+    st(SDEF) = DEFBASE
     st(SGOLD) = 45
     st(SHERBS) = 2
     LoadArea 0
@@ -395,7 +526,6 @@ SUB StartFromCommandLine
         Converse "intro"
     ELSEIF LoadSlot(slot) THEN
         gLastSlot = slot
-        LoadArea st(SAREA)
         SetView
         DrawMap
         Notice "Welcome back, warden. Your game from slot " + Num$(slot) + " is restored."
@@ -419,6 +549,7 @@ SUB DrawMap
     FOR r = 0 TO 10
         FOR c = 0 TO 19
             PUT (c * 16, r * 16), tileImg(mapT(ox + c, oy + r) * TILESTRIDE), PSET
+            IF mapE(ox + c, oy + r) THEN DrawEdges ox + c, oy + r, c * 16, r * 16
         NEXT
     NEXT
     FOR i = 0 TO gNpcs - 1
@@ -435,9 +566,25 @@ SUB DrawCell (cx, cy)
     oy = gViewY * 11
     IF cx >= ox AND cx < ox + 20 AND cy >= oy AND cy < oy + 11 THEN
         PUT ((cx - ox) * 16, (cy - oy) * 16), tileImg(mapT(cx, cy) * TILESTRIDE), PSET
+        IF mapE(cx, cy) THEN DrawEdges cx, cy, (cx - ox) * 16, (cy - oy) * 16
         n = NpcAt(cx, cy)
         IF n >= 0 THEN DrawSprite npcSpr(n), (cx - ox) * 16, (cy - oy) * 16
     END IF
+END SUB
+
+SUB DrawEdges (cx, cy, px, py)
+    ' The edge pictures run bog north, south, west, east, then water the same.
+    e = mapE(cx, cy)
+    first = 0
+    IF mapT(cx, cy) = tileLut(ASC("~")) THEN first = 4
+    bit = 1
+    FOR i = 0 TO 3
+        IF e AND bit THEN
+            PUT (px, py), edgeImg((first + i) * SPRITESTRIDE), AND
+            PUT (px, py), edgeImg((first + i) * SPRITESTRIDE + TILESTRIDE), OR
+        END IF
+        bit = bit * 2
+    NEXT
 END SUB
 
 SUB DrawSprite (s, px, py)
@@ -446,7 +593,10 @@ SUB DrawSprite (s, px, py)
 END SUB
 
 SUB DrawHero
-    DrawSprite st(SDIR), (st(SX) - gViewX * 20) * 16, (st(SY) - gViewY * 11) * 16
+    ' Every other step shows the second picture of the walk.
+    s = st(SDIR)
+    IF st(SSTEPS) MOD 2 = 1 THEN s = HEROSTEP + s
+    DrawSprite s, (st(SX) - gViewX * 20) * 16, (st(SY) - gViewY * 11) * 16
 END SUB
 
 SUB DrawIcon (n, px, py)
@@ -566,12 +716,17 @@ SUB WaitEnter
     DO
         k = ReadKey
     LOOP UNTIL k = KENTER OR k = KDEL
+    ' The key that closed the text must not run on into what comes next: its
+    ' repeats are dropped until it is let go.
+    QB.KEYSTOP
 END SUB
 
 SUB SayPage (who$, t$)
     ' One page of a conversation in the framed box above the status line,
-    ' four lines at a time; Enter goes on.
+    ' four lines at a time; Enter goes on. The status line shows what the
+    ' message tells.
     QB.KEYSTOP
+    DrawStatus
     Wrap t$, 47
     first = 0
     DO
@@ -629,19 +784,27 @@ FUNCTION ReadKey
     ReadKey = code
 END FUNCTION
 
-FUNCTION Choose (n, x, y, w)
-    ' A framed list of mi$(0) to mi$(n - 1); arrows move, Enter picks,
-    ' Delete gives -1.
+FUNCTION Choose (id$, n, x, y, w)
+    ' A framed list of mi$(0) to mi$(n - 1) at menu level gMenuLevel; arrows
+    ' move, Enter picks, Delete gives -1. The cursor starts where menu id$ was
+    ' left. With help lines in miInfo$(), the help of the line under the cursor
+    ' shows below.
     QB.KEYSTOP
-    DrawFrame x, y, x + w, y + n * PITCH + 12
+    l = gMenuLevel
+    lvX(l) = x: lvY(l) = y: lvW(l) = w: lvN(l) = n
     FOR i = 0 TO n - 1
-        DrawText x + 16, y + 7 + i * PITCH, mi$(i)
+        lvItem$(l, i) = mi$(i)
     NEXT
-    sel = 0
+    FOR i = 0 TO l
+        DrawMenuBox i
+    NEXT
+    sel = Remembered(id$, n)
     picked = -2
     DO
         gWait$ = "menu:" + mi$(0)
+        gSel = sel
         DrawText x + 8, y + 7 + sel * PITCH, CHR$(127)
+        IF LEN(miInfo$(0)) > 0 THEN DrawInfo miInfo$(sel)
         k = ReadKey
         DrawText x + 8, y + 7 + sel * PITCH, " "
         SELECT CASE k
@@ -655,8 +818,58 @@ FUNCTION Choose (n, x, y, w)
             picked = -1
         END SELECT
     LOOP UNTIL picked > -2
+    Remember id$, sel
+    lvSel(l) = sel
+    FOR i = 0 TO n - 1
+        miInfo$(i) = ""
+    NEXT
     Choose = picked
 END FUNCTION
+
+SUB DrawMenuBox (l)
+    ' Menu level l as it was last shown; the levels beneath the waiting one keep
+    ' their cursor on the line picked there.
+    x = lvX(l)
+    y = lvY(l)
+    DrawFrame x, y, x + lvW(l), y + lvN(l) * PITCH + 12
+    FOR i = 0 TO lvN(l) - 1
+        DrawText x + 16, y + 7 + i * PITCH, lvItem$(l, i)
+    NEXT
+    IF l < gMenuLevel THEN DrawText x + 8, y + 7 + lvSel(l) * PITCH, CHR$(127)
+END SUB
+
+SUB DrawInfo (t$)
+    DrawFrame 4, 130, 315, 175
+    Wrap t$, 49
+    FOR i = 0 TO 2
+        IF i < gLines THEN DrawText 12, 138 + i * PITCH, wl$(i)
+    NEXT
+END SUB
+
+FUNCTION Remembered (id$, n)
+    ' The line menu id$ was left on, if it still has that many lines; a menu
+    ' without a name always starts on its first line.
+    Remembered = 0
+    IF LEN(id$) = 0 THEN EXIT FUNCTION
+    FOR i = 0 TO gMems - 1
+        IF memId$(i) = id$ AND memSel(i) < n THEN Remembered = memSel(i)
+    NEXT
+END FUNCTION
+
+SUB Remember (id$, sel)
+    IF LEN(id$) = 0 THEN EXIT SUB
+    FOR i = 0 TO gMems - 1
+        IF memId$(i) = id$ THEN
+            memSel(i) = sel
+            EXIT SUB
+        END IF
+    NEXT
+    IF gMems < 16 THEN
+        memId$(gMems) = id$
+        memSel(gMems) = sel
+        gMems = gMems + 1
+    END IF
+END SUB
 
 FUNCTION Roll (n)
     ' A whole number from 0 to n - 1.
@@ -694,13 +907,7 @@ SUB TryMove (d)
     ny = st(SY) + dirY(d)
     moved = 0
     IF gHasLock AND nx = gLockX AND ny = gLockY AND st(SDOOR) = 0 THEN
-        IF st(SQUEST) >= 2 THEN
-            st(SDOOR) = 1
-            mapT(gLockX, gLockY) = tileLut(ASC("."))
-            Converse "door_open"
-        ELSE
-            Converse "door_sealed"
-        END IF
+        BarrowDoor
         EXIT SUB
     END IF
     e = ExitAt(nx, ny)
@@ -720,6 +927,7 @@ SUB TryMove (d)
     oy = st(SY)
     st(SX) = nx
     st(SY) = ny
+    IF st(SSTEPS) < COUNTCAP THEN st(SSTEPS) = st(SSTEPS) + 1
     IF nx \ 20 <> gViewX OR ny \ 11 <> gViewY THEN
         SetView
         DrawMap
@@ -758,28 +966,54 @@ SUB TakeExit (e)
     LoadArea a
     SetView
     DrawMap
+    AreaEntered a
+END SUB
+
+SUB BarrowDoor
+    ' The sealed door opens for the Warden's Sigil and for nothing else.
+    IF st(SQUEST) >= 2 THEN
+        st(SDOOR) = 1
+        mapT(gLockX, gLockY) = tileLut(ASC("."))
+        DoorOpened
+        Converse "door_open"
+    ELSE
+        Converse "door_sealed"
+    END IF
 END SUB
 
 SUB Interact
-    ' Enter talks to whoever the warden faces (also across a counter), opens
-    ' a chest, or else opens the warden's own menu.
+    ' Enter speaks for whatever the warden faces: a person (also across a
+    ' counter), the barrow door, a chest, a thing worth a look; facing
+    ' nothing, it opens the warden's own menu.
     d = st(SDIR)
     fx = st(SX) + dirX(d)
     fy = st(SY) + dirY(d)
-    n = NpcAt(fx, fy)
-    inside = 0
-    IF fx >= 0 AND fy >= 0 AND fx < gAreaW AND fy < gAreaH THEN inside = 1
-    IF n < 0 AND inside = 1 THEN
-        IF mapT(fx, fy) = tileLut(ASC("=")) THEN n = NpcAt(fx + dirX(d), fy + dirY(d))
+    IF fx < 0 OR fy < 0 OR fx >= gAreaW OR fy >= gAreaH THEN
+        PlayerMenu
+        EXIT SUB
     END IF
+    n = NpcAt(fx, fy)
+    IF n < 0 AND TileKey$(fx, fy) = "=" THEN n = NpcAt(fx + dirX(d), fy + dirY(d))
     IF n >= 0 THEN
         Talk n
+    ELSEIF gHasLock AND fx = gLockX AND fy = gLockY AND st(SDOOR) = 0 THEN
+        BarrowDoor
     ELSEIF ChestAt(fx, fy) >= 0 THEN
         OpenChest chN(ChestAt(fx, fy))
-    ELSE
+    ELSEIF ExitAt(fx, fy) >= 0 OR Described(fx, fy) = 0 THEN
         PlayerMenu
     END IF
 END SUB
+
+FUNCTION Described (fx, fy)
+    ' 1 when the thing at fx, fy has something to say (talk.txt's "look_"
+    ' and its map character), which is then said.
+    Described = 0
+    IF tileFlag(mapT(fx, fy)) <> 1 THEN EXIT FUNCTION
+    IF FindConv("look_" + TileKey$(fx, fy)) < 0 THEN EXIT FUNCTION
+    Converse "look_" + TileKey$(fx, fy)
+    Described = 1
+END FUNCTION
 
 SUB Talk (n)
     SELECT CASE npcId$(n)
@@ -787,7 +1021,7 @@ SUB Talk (n)
         IF st(SQUEST) = 0 THEN
             Converse "maud1"
             st(SQUEST) = 1
-            PlaceBryn
+            PlacePeople st(SAREA)
             DrawMap
         ELSEIF st(SQUEST) = 1 THEN
             Converse "maud2"
@@ -803,7 +1037,32 @@ SUB Talk (n)
     CASE "pip"
         Converse "pip"
     CASE "aldo"
-        Converse "aldo"
+        SELECT CASE st(SSHEEP)
+        CASE 0
+            Converse "aldo1"
+            st(SSHEEP) = 1
+        CASE 1
+            Converse "aldo2"
+        CASE 2
+            Converse "aldo_thanks"
+            st(SSHEEP) = 3
+            st(SCHARMS) = st(SCHARMS) + 2
+            IF st(SCHARMS) > 9 THEN st(SCHARMS) = 9
+            st(SGOLD) = st(SGOLD) + 50
+            IF st(SGOLD) > 9999 THEN st(SGOLD) = 9999
+            Notice "Aldo gives you 2 Rowan Charms and 50 gold."
+        CASE ELSE
+            Converse "aldo3"
+        END SELECT
+    CASE "wat"
+        IF st(SSHEEP) < 2 THEN
+            Converse "wat_found"
+            st(SSHEEP) = 2
+            npcX(n) = -1
+            Notice "Wat drives the four ewes off toward the village."
+        ELSE
+            Converse "wat_home"
+        END IF
     CASE "garth"
         Converse "garth"
         GearShop
@@ -813,8 +1072,14 @@ SUB Talk (n)
     CASE "tam"
         Inn
     CASE "ysolde"
-        HealHero 999
-        st(SMP) = st(SMAXMP)
+        IF st(SHP) = st(SMAXHP) AND st(SMP) = st(SMAXMP) THEN
+            Converse "ysolde_whole"
+        ELSE
+            HealHero 999
+            st(SMP) = st(SMAXMP)
+            Healed
+            Converse "ysolde_heal"
+        END IF
         Converse "ysolde"
     CASE "wren"
         IF st(SQUEST) >= 2 THEN
@@ -827,13 +1092,20 @@ SUB Talk (n)
             Notice "You receive the Warden's Sigil."
         END IF
     CASE "cedric"
-        HealHero 999
-        st(SMP) = st(SMAXMP)
+        hurt = 0
+        IF st(SHP) < st(SMAXHP) OR st(SMP) < st(SMAXMP) THEN hurt = 1
+        IF hurt THEN
+            HealHero 999
+            st(SMP) = st(SMAXMP)
+            Healed
+        END IF
         IF st(SCEDRIC) = 0 THEN
             Converse "cedric1"
             st(SCEDRIC) = 1
-        ELSE
+        ELSEIF hurt THEN
             Converse "cedric2"
+        ELSE
+            Converse "cedric_whole"
         END IF
     CASE "king"
         Converse "king"
@@ -853,14 +1125,17 @@ SUB OpenChest (n)
         EXIT SUB
     END IF
     st(SCHEST + n - 1) = 1
+    ChestOpened
     SELECT CASE n
     CASE 1
         st(SGOLD) = st(SGOLD) + 60
+        IF st(SGOLD) > 9999 THEN st(SGOLD) = 9999
         Notice "In the chest, wrapped in oilcloth, you find 60 gold."
     CASE 2
         st(STONICS) = st(STONICS) + 2
         IF st(STONICS) > 9 THEN st(STONICS) = 9
         st(SGOLD) = st(SGOLD) + 40
+        IF st(SGOLD) > 9999 THEN st(SGOLD) = 9999
         Notice "In the chest you find 2 Tonics and 40 gold."
     CASE 3
         IF st(SWEAPON) < 3 THEN st(SWEAPON) = 3
@@ -871,52 +1146,87 @@ END SUB
 ' ---------------------------------------------------------------- shops
 
 SUB GearShop
+    ' Garth's blades and coats, each with what it does against what the warden
+    ' has; the Warden's Mail is forged for a warden who bears the Sigil.
+    DIM goods(6)
     DO
-        mi$(0) = weaponName$(1) + "  " + Num$(weaponPrice(1)) + "g"
-        mi$(1) = weaponName$(2) + "  " + Num$(weaponPrice(2)) + "g"
-        mi$(2) = armourName$(1) + "  " + Num$(armourPrice(1)) + "g"
-        mi$(3) = armourName$(2) + "  " + Num$(armourPrice(2)) + "g"
-        mi$(4) = "Leave"
-        DrawStatus
-        c = Choose(5, 150, 20, 160)
-        IF c < 0 OR c = 4 THEN EXIT DO
-        IF c < 2 THEN
-            w = c + 1
-            IF st(SWEAPON) >= w THEN
-                SayPage "Garth", "You already carry a blade as good as that."
-            ELSEIF st(SGOLD) < weaponPrice(w) THEN
-                SayPage "Garth", "That's more gold than you've got, warden."
-            ELSE
-                st(SGOLD) = st(SGOLD) - weaponPrice(w)
-                st(SWEAPON) = w
-                SayPage "Garth", "The " + weaponName$(w) + " is yours. Keep the edge oiled."
-            END IF
-        ELSE
-            w = c - 1
-            IF st(SARMOUR) >= w THEN
-                SayPage "Garth", "What you're wearing already turns a blade as well as that."
-            ELSEIF st(SGOLD) < armourPrice(w) THEN
-                SayPage "Garth", "That's more gold than you've got, warden."
-            ELSE
-                st(SGOLD) = st(SGOLD) - armourPrice(w)
-                st(SARMOUR) = w
-                SayPage "Garth", "The " + armourName$(w) + " fits you well enough."
-            END IF
-        END IF
+        DrawMap
+        n = 0
+        FOR w = 1 TO 2
+            mi$(n) = weaponName$(w) + "  " + Num$(weaponPrice(w)) + "g"
+            miInfo$(n) = weaponName$(w) + ": attack +" + Num$(weaponPow(w)) + ". " + Compare$(weaponPow(w), weaponPow(st(SWEAPON)), weaponName$(st(SWEAPON)))
+            goods(n) = w
+            n = n + 1
+        NEXT
+        last = 2
+        IF st(SQUEST) >= 2 THEN last = 3
+        FOR a = 1 TO last
+            mi$(n) = armourName$(a) + "  " + Num$(armourPrice(a)) + "g"
+            miInfo$(n) = armourName$(a) + ": defence +" + Num$(armourPow(a)) + ". " + Compare$(armourPow(a), armourPow(st(SARMOUR)), armourName$(st(SARMOUR)))
+            goods(n) = 10 + a
+            n = n + 1
+        NEXT
+        mi$(n) = "Leave"
+        miInfo$(n) = "Back to the village."
+        c = Choose("garth", n + 1, 150, 20, 160)
+        IF c < 0 OR c = n THEN EXIT DO
+        IF goods(c) < 10 THEN BuyGear 0, goods(c) ELSE BuyGear 1, goods(c) - 10
     LOOP
     DrawMap
 END SUB
 
+FUNCTION Compare$ (pow, have, name$)
+    ' How gear of power pow compares with what the warden has.
+    IF pow > have THEN
+        Compare$ = "Yours, the " + name$ + ", gives +" + Num$(have) + ": this is " + Num$(pow - have) + " better."
+    ELSE
+        Compare$ = "Yours, the " + name$ + ", gives +" + Num$(have) + " already."
+    END IF
+END FUNCTION
+
+SUB BuyGear (kind, g)
+    ' kind 0: blade g; kind 1: coat g.
+    IF kind = 0 THEN
+        owned = st(SWEAPON): price = weaponPrice(g): what$ = weaponName$(g)
+    ELSE
+        owned = st(SARMOUR): price = armourPrice(g): what$ = armourName$(g)
+    END IF
+    IF owned >= g AND kind = 0 THEN
+        SayPage "Garth", "You already carry a blade as good as that."
+    ELSEIF owned >= g THEN
+        SayPage "Garth", "What you're wearing already turns a blade as well as that."
+    ELSEIF st(SGOLD) < price THEN
+        SayPage "Garth", "That's more gold than you've got, warden."
+    ELSE
+        st(SGOLD) = st(SGOLD) - price
+        IF kind = 0 THEN
+            st(SWEAPON) = g
+            SayPage "Garth", "The " + what$ + " is yours. Keep the edge oiled."
+        ELSE
+            st(SARMOUR) = g
+            SayPage "Garth", "The " + what$ + " fits you well enough."
+        END IF
+    END IF
+END SUB
+
 SUB ItemShop
     DO
+        DrawMap
         FOR i = 0 TO 2
             mi$(i) = itemName$(i) + "  " + Num$(itemPrice(i)) + "g"
+            miInfo$(i) = itemInfo$(i) + " You carry " + Num$(st(SHERBS + i)) + "."
         NEXT
-        mi$(3) = "Leave"
-        DrawStatus
-        c = Choose(4, 150, 20, 160)
-        IF c < 0 OR c = 3 THEN EXIT DO
-        IF st(SHERBS + c) >= 9 THEN
+        mi$(3) = "Sell"
+        miInfo$(3) = "Bess buys back herbs, tonics and charms for half what she asks."
+        mi$(4) = "Leave"
+        miInfo$(4) = "Back to the village."
+        c = Choose("bess", 5, 150, 20, 160)
+        IF c < 0 OR c = 4 THEN EXIT DO
+        IF c = 3 THEN
+            gMenuLevel = 1
+            SellItems
+            gMenuLevel = 0
+        ELSEIF st(SHERBS + c) >= 9 THEN
             SayPage "Bess", "You can't carry more than nine of those, dear."
         ELSEIF st(SGOLD) < itemPrice(c) THEN
             SayPage "Bess", "Not enough gold for that, I'm afraid."
@@ -929,16 +1239,38 @@ SUB ItemShop
     DrawMap
 END SUB
 
+SUB SellItems
+    DO
+        DrawMap
+        FOR i = 0 TO 2
+            mi$(i) = itemName$(i) + " x" + Num$(st(SHERBS + i)) + "  " + Num$(itemPrice(i) \ 2) + "g"
+        NEXT
+        c = Choose("sell", 3, 130, 60, 180)
+        IF c < 0 THEN EXIT DO
+        IF st(SHERBS + c) = 0 THEN
+            SayPage "Bess", "You've none of those to sell, dear."
+        ELSE
+            st(SHERBS + c) = st(SHERBS + c) - 1
+            st(SGOLD) = st(SGOLD) + itemPrice(c) \ 2
+            IF st(SGOLD) > 9999 THEN st(SGOLD) = 9999
+            SayPage "Bess", "I'll give you " + Num$(itemPrice(c) \ 2) + " gold for the " + itemName$(c) + "."
+        END IF
+    LOOP
+END SUB
+
 SUB Inn
     Converse "tam"
     mi$(0) = "Rest (10g)"
     mi$(1) = "Leave"
-    c = Choose(2, 190, 40, 110)
+    c = Choose("inn", 2, 190, 40, 110)
     IF c = 0 THEN
-        IF st(SGOLD) >= 10 THEN
+        IF st(SHP) = st(SMAXHP) AND st(SMP) = st(SMAXMP) THEN
+            Converse "tam_rested"
+        ELSEIF st(SGOLD) >= 10 THEN
             st(SGOLD) = st(SGOLD) - 10
             HealHero 999
             st(SMP) = st(SMAXMP)
+            Healed
             Converse "tam_rest"
         ELSE
             Converse "tam_poor"
@@ -958,20 +1290,26 @@ SUB PlayerMenu
     DO
         mi$(0) = "Status"
         mi$(1) = "Items"
-        mi$(2) = "Save"
-        mi$(3) = "Close"
-        c = Choose(4, 8, 8, 80)
+        mi$(2) = "Quest"
+        mi$(3) = "Save"
+        mi$(4) = "Controls"
+        mi$(5) = "Close"
+        c = Choose("warden", 6, 8, 8, 80)
+        gMenuLevel = 1
         SELECT CASE c
         CASE 0: ShowStatus
         CASE 1: ItemMenu
-        CASE 2: SaveMenu
+        CASE 2: QuestLog
+        CASE 3: SaveMenu
+        CASE 4: ShowControls
         END SELECT
+        gMenuLevel = 0
         DrawMap
-    LOOP UNTIL c = 3 OR c = -1
+    LOOP UNTIL c = 5 OR c = -1
 END SUB
 
 SUB ShowStatus
-    DrawFrame 96, 8, 311, 130
+    DrawFrame 96, 8, 311, 140
     DrawText 106, 16, "The Warden of Brindlemoor"
     DrawText 106, 30, "Level " + Num$(st(SLEVEL)) + "   Exp " + Num$(st(SEXP)) + " (next " + Num$(NextLevelExp) + ")"
     DrawText 106, 40, "HP " + Num$(st(SHP)) + "/" + Num$(st(SMAXHP)) + "   MP " + Num$(st(SMP)) + "/" + Num$(st(SMAXMP))
@@ -980,7 +1318,8 @@ SUB ShowStatus
     DrawText 106, 74, "Armour  " + armourName$(st(SARMOUR)) + " +" + Num$(armourPow(st(SARMOUR)))
     DrawText 106, 84, "Gold    " + Num$(st(SGOLD))
     IF st(SQUEST) >= 2 THEN DrawText 106, 98, "Carrying the Warden's Sigil"
-    DrawText 106, 112, "Foes defeated: " + Num$(st(SWINS))
+    DrawText 106, 112, "Foes defeated " + Num$(st(SWINS)) + "   Falls " + Num$(st(SFALLS))
+    DrawText 106, 122, "Steps walked  " + Num$(st(SSTEPS))
     WaitEnter
 END SUB
 
@@ -988,8 +1327,9 @@ SUB ItemMenu
     DO
         FOR i = 0 TO 2
             mi$(i) = itemName$(i) + " x" + Num$(st(SHERBS + i))
+            miInfo$(i) = itemInfo$(i)
         NEXT
-        c = Choose(3, 96, 8, 130)
+        c = Choose("items", 3, 96, 8, 130)
         IF c < 0 THEN EXIT DO
         IF st(SHERBS + c) = 0 THEN
             SayPage "Items", "You have none of those."
@@ -1006,17 +1346,95 @@ SUB ItemMenu
     LOOP
 END SUB
 
+SUB DrawPage (title$, t$)
+    ' A page of the warden's menu: a title and text whose paragraphs are
+    ' separated by "|", shown until Enter.
+    DrawFrame 96, 8, 311, 172
+    DrawText 106, 16, title$
+    LINE (106, 25)-(106 + LEN(title$) * 6, 25), CGOLD
+    y = 30
+    rest$ = t$
+    DO WHILE LEN(rest$) > 0
+        cut = 0
+        FOR i = 1 TO LEN(rest$)
+            IF cut = 0 AND MID$(rest$, i, 1) = "|" THEN cut = i
+        NEXT
+        IF cut = 0 THEN
+            para$ = rest$
+            rest$ = ""
+        ELSE
+            para$ = MID$(rest$, 1, cut - 1)
+            rest$ = MID$(rest$, cut + 1, LEN(rest$) - cut)
+        END IF
+        Wrap para$, 33
+        FOR i = 0 TO gLines - 1
+            IF y <= 156 THEN DrawText 106, y, wl$(i)
+            y = y + PITCH
+        NEXT
+        y = y + 4
+    LOOP
+    WaitEnter
+END SUB
+
+SUB QuestLog
+    IF st(SQUEST) = 0 THEN
+        t$ = "Elder Maud has sent for you. Her cottage is the one with the thatch, by the west road."
+    ELSEIF st(SQUEST) = 1 THEN
+        t$ = "Talk to Old Wren, north-east of the standing stones on the moor, and ask her for the Warden's Sigil."
+        IF st(SLEVEL) < 3 THEN t$ = t$ + " She will not deal with a warden below level 3."
+    ELSEIF st(SDOOR) = 0 THEN
+        t$ = "Open the sealed barrow door at the east end of the moor with the Warden's Sigil."
+    ELSE
+        t$ = "Go down through the barrow and face the Barrow King in his hall. When he draws breath, guard."
+    END IF
+    SELECT CASE st(SSHEEP)
+    CASE 1
+        t$ = t$ + "|Aldo's ewes are lost on the moor, and the Tanner boy went after them. Find Wat and send him home."
+    CASE 2
+        t$ = t$ + "|Wat and the ewes are home. Aldo the shepherd wants a word with you."
+    CASE 3
+        t$ = t$ + "|Wat and the ewes are home, and Aldo is grateful."
+    END SELECT
+    DrawPage "Quest", t$
+END SUB
+
+SUB ShowControls
+    DrawPage "Controls", "Arrows: walk; hold one to keep walking. In a menu they move the cursor.|Enter: talk to or look at what you face, go on with the text, choose in a menu. Facing nothing, Enter opens this menu.|Delete: back out of a menu.|Escape: the title menu. Resume there brings you straight back."
+END SUB
+
 SUB SaveMenu
     FOR i = 0 TO 3
-        mi$(i) = "Slot " + Num$(i)
+        mi$(i) = SlotLine$(i)
     NEXT
-    c = Choose(4, 96, 8, 80)
-    IF c >= 0 THEN
-        SaveGame c
-        gLastSlot = c
-        SayPage "Brindlemoor", "Your journey is saved in slot " + Num$(c) + "."
+    c = Choose("save", 4, 96, 8, 215)
+    IF c < 0 THEN EXIT SUB
+    IF ReadSlot(c) <> SLOTEMPTY THEN
+        ' A slot that holds a game is written over only when the warden says so.
+        gMenuLevel = 2
+        mi$(0) = "Keep it"
+        mi$(1) = "Save over it"
+        miInfo$(0) = "Slot " + Num$(c) + " already holds a game. Save over it?"
+        miInfo$(1) = miInfo$(0)
+        c2 = Choose("", 2, 180, 60, 110)
+        gMenuLevel = 1
+        IF c2 <> 1 THEN EXIT SUB
     END IF
+    SaveGame c
+    gLastSlot = c
+    SayPage "Brindlemoor", "Your journey is saved in slot " + Num$(c) + "."
 END SUB
+
+FUNCTION SlotLine$ (slot)
+    ' What a slot holds, read from its save: area, level and steps walked.
+    SELECT CASE ReadSlot(slot)
+    CASE SLOTEMPTY
+        SlotLine$ = "Slot " + Num$(slot) + ": empty"
+    CASE SLOTGOOD
+        SlotLine$ = "Slot " + Num$(slot) + ": " + areaShort$(sv(SAREA)) + ", Lv " + Num$(sv(SLEVEL)) + ", " + Num$(sv(SSTEPS)) + " steps"
+    CASE ELSE
+        SlotLine$ = "Slot " + Num$(slot) + ": damaged"
+    END SELECT
+END FUNCTION
 
 ' ---------------------------------------------------------------- saving
 
@@ -1048,15 +1466,18 @@ SUB SaveGame (slot)
     CLOSE #f
 END SUB
 
-FUNCTION LoadSlot (slot)
-    ' 1 when the slot held a whole, undamaged save of this version; st() is
-    ' then restored. Anything else leaves st() alone and gives 0.
-    LoadSlot = 0
+FUNCTION ReadSlot (slot)
+    ' SLOTGOOD when the slot holds a whole, undamaged save of this version that
+    ' describes a warden play can reach, which is then in sv(); SLOTEMPTY when
+    ' the slot holds nothing (opening a missing save leaves it empty); else
+    ' SLOTBAD.
+    ReadSlot = SLOTBAD
     f = FREEFILE
     OPEN "save" + Num$(slot) + ".sav" FOR BINARY AS #f
     size = LOF(f)
     IF size <> SAVESIZE THEN
         CLOSE #f
+        IF size = 0 THEN ReadSlot = SLOTEMPTY
         EXIT FUNCTION
     END IF
     s$ = SPACE$(SAVESIZE)
@@ -1067,53 +1488,137 @@ FUNCTION LoadSlot (slot)
     lo = ASC(MID$(s$, SAVESIZE - 1, 1))
     hi = ASC(MID$(s$, SAVESIZE, 1))
     IF Checksum&(MID$(s$, 1, SAVESIZE - 2)) <> lo + hi * 256& THEN EXIT FUNCTION
-    DIM v(31)
     FOR i = 0 TO NSTATE - 1
         lo = ASC(MID$(s$, 6 + i * 2, 1))
         hi = ASC(MID$(s$, 7 + i * 2, 1))
-        v(i) = lo + (hi AND 127) * 256
-        IF hi >= 128 THEN v(i) = v(i) - 32767 - 1
+        sv(i) = lo + (hi AND 127) * 256
+        IF hi >= 128 THEN sv(i) = sv(i) - 32767 - 1
     NEXT
-    ' A save that passes its check value but describes an impossible warden
-    ' is refused all the same.
-    ok = 1
-    IF v(SAREA) < 0 OR v(SAREA) > 4 OR v(SX) < 0 OR v(SX) > 59 OR v(SY) < 0 OR v(SY) > 21 THEN ok = 0
-    IF v(SDIR) < 0 OR v(SDIR) > 3 OR v(SLEVEL) < 1 OR v(SHP) < 1 OR v(SHP) > v(SMAXHP) THEN ok = 0
-    IF v(SWEAPON) < 0 OR v(SWEAPON) > 3 OR v(SARMOUR) < 0 OR v(SARMOUR) > 2 OR v(SGOLD) < 0 THEN ok = 0
-    FOR i = 0 TO 2
-        IF v(SHERBS + i) < 0 OR v(SHERBS + i) > 9 THEN ok = 0
+    IF ValidSave THEN ReadSlot = SLOTGOOD
+END FUNCTION
+
+FUNCTION ValidSave
+    ' 1 when sv() describes a warden that play can reach: a save that passes
+    ' its check value all the same is refused otherwise. Every figure stays in
+    ' the range play keeps it in, so no formula can overflow after loading.
+    ValidSave = 0
+    l = sv(SLEVEL)
+    IF l < 1 OR l > MAXLEVEL THEN EXIT FUNCTION
+    ' The figures follow from the level alone.
+    IF sv(SMAXHP) <> HPBASE + (l - 1) * HPGAIN OR sv(SMAXMP) <> MPBASE + (l - 1) * MPGAIN THEN EXIT FUNCTION
+    IF sv(SSTR) <> STRBASE + (l - 1) * STRGAIN OR sv(SDEF) <> DEFBASE + (l - 1) * DEFGAIN THEN EXIT FUNCTION
+    IF sv(SEXP) < LevelExp(l - 1) OR sv(SEXP) > COUNTCAP THEN EXIT FUNCTION
+    IF l < MAXLEVEL AND sv(SEXP) >= LevelExp(l) THEN EXIT FUNCTION
+    IF sv(SHP) < 1 OR sv(SHP) > sv(SMAXHP) OR sv(SMP) < 0 OR sv(SMP) > sv(SMAXMP) THEN EXIT FUNCTION
+    IF sv(SGOLD) < 0 OR sv(SGOLD) > 9999 THEN EXIT FUNCTION
+    IF sv(SWEAPON) < 0 OR sv(SWEAPON) > 3 OR sv(SARMOUR) < 0 OR sv(SARMOUR) > 3 THEN EXIT FUNCTION
+    FOR i = SHERBS TO SCHARMS
+        IF sv(i) < 0 OR sv(i) > 9 THEN EXIT FUNCTION
     NEXT
-    IF ok = 0 THEN EXIT FUNCTION
+    FOR i = SDOOR TO SCEDRIC
+        IF sv(i) < 0 OR sv(i) > 1 THEN EXIT FUNCTION
+    NEXT
+    FOR i = SWINS TO SSTEPS
+        IF sv(i) < 0 OR sv(i) > COUNTCAP THEN EXIT FUNCTION
+    NEXT
+    FOR i = SSHEEP + 1 TO NSTATE - 1
+        IF sv(i) <> 0 THEN EXIT FUNCTION
+    NEXT
+    ' The story in an order it can happen: nothing is saved once the king has
+    ' fallen, the door opens only for the Sigil, the Rune Blade lies in the
+    ' king's hall, and the moor and the barrow are reached through their gates.
+    IF sv(SQUEST) < 0 OR sv(SQUEST) > 2 OR sv(SKING) <> 0 OR sv(SSHEEP) < 0 OR sv(SSHEEP) > 3 THEN EXIT FUNCTION
+    IF sv(SDOOR) = 1 AND sv(SQUEST) < 2 THEN EXIT FUNCTION
+    IF sv(SWEAPON) = 3 AND sv(SCHEST + 2) = 0 THEN EXIT FUNCTION
+    IF sv(SARMOUR) = 3 AND sv(SQUEST) < 2 THEN EXIT FUNCTION
+    IF sv(SAREA) < 0 OR sv(SAREA) > 4 OR sv(SDIR) < 0 OR sv(SDIR) > 3 THEN EXIT FUNCTION
+    IF sv(SAREA) = 2 AND sv(SQUEST) = 0 THEN EXIT FUNCTION
+    IF sv(SAREA) >= 3 AND sv(SDOOR) = 0 THEN EXIT FUNCTION
+    IF sv(SX) < 0 OR sv(SX) > 59 OR sv(SY) < 0 OR sv(SY) > 21 THEN EXIT FUNCTION
+    ValidSave = 1
+END FUNCTION
+
+FUNCTION LoadSlot (slot)
+    ' 1 when the slot holds a good save whose warden stands where one can
+    ' stand (inside the area, on open ground, where no person or way out is):
+    ' st() and its area are then restored. 0 otherwise; the caller begins a
+    ' new game, which sets st() and the area afresh.
+    LoadSlot = 0
+    IF ReadSlot(slot) <> SLOTGOOD THEN EXIT FUNCTION
     FOR i = 0 TO NSTATE - 1
-        st(i) = v(i)
+        st(i) = sv(i)
     NEXT
+    LoadArea st(SAREA)
+    x = st(SX)
+    y = st(SY)
+    IF x >= gAreaW OR y >= gAreaH THEN EXIT FUNCTION
+    IF tileFlag(mapT(x, y)) = 1 OR NpcAt(x, y) >= 0 OR ExitAt(x, y) >= 0 THEN EXIT FUNCTION
     LoadSlot = 1
 END FUNCTION
 
 ' ---------------------------------------------------------------- battle
 
 SUB DrawBattle (f)
-    ground = CMOSS
-    IF st(SAREA) >= 3 THEN ground = CSHADOW
+    ' The scene of a fight: sky, ground, the foe (gone once beaten), its name
+    ' and health bar, and the status line.
     LINE (0, 0)-(319, 175), CDEEPBLUE, BF
-    LINE (0, 78)-(319, 175), ground, BF
+    LINE (0, 78)-(319, 175), BattleGround, BF
     LINE (0, 78)-(319, 78), CBLACK
-    PUT (144, 50), foeImg(f * FOESTRIDE), AND
-    PUT (144, 50), foeImg(f * FOESTRIDE + FOEPICTURE), OR
+    IF gFoeHp > 0 THEN DrawFoe f, 144
     DrawFrame 70, 4, 249, 36
     DrawText 160 - LEN(foeName$(f)) * 3, 11, foeName$(f)
     DrawFoeBar
     DrawStatus
 END SUB
 
+FUNCTION BattleGround
+    IF st(SAREA) >= 3 THEN BattleGround = CSHADOW ELSE BattleGround = CMOSS
+END FUNCTION
+
+SUB DrawFoe (f, px)
+    PUT (px, 50), foeImg(f * FOESTRIDE), AND
+    PUT (px, 50), foeImg(f * FOESTRIDE + FOEPICTURE), OR
+END SUB
+
+SUB FoeHit (f, dmg, t$)
+    ' The foe reels (drawn a little aside) with the damage above it while the
+    ' message shows.
+    gFoeHp = gFoeHp - dmg
+    IF gFoeHp < 0 THEN gFoeHp = 0
+    LINE (136, 38)-(183, 81), CDEEPBLUE, BF
+    LINE (136, 78)-(183, 81), BattleGround, BF
+    LINE (136, 78)-(183, 78), CBLACK
+    DrawFoe f, 148
+    DrawText 160 - LEN(Num$(dmg)) * 3, 40, Num$(dmg)
+    BattleMsg t$
+END SUB
+
+SUB WardenHit (dmg, t$)
+    ' A red flash around the scene while the message shows.
+    st(SHP) = st(SHP) - dmg
+    IF st(SHP) < 0 THEN st(SHP) = 0
+    LINE (0, 0)-(319, 175), CRED, B
+    LINE (1, 1)-(318, 174), CRED, B
+    BattleMsg t$
+END SUB
+
+FUNCTION TheFoe$ (f)
+    ' The foe's name after "the" as a sentence starts: the king's name has it.
+    IF MID$(foeName$(f), 1, 4) = "The " THEN TheFoe$ = foeName$(f) ELSE TheFoe$ = "The " + foeName$(f)
+END FUNCTION
+
 SUB DrawFoeBar
+    IF gFoeHp < 0 THEN gFoeHp = 0
     LINE (80, 23)-(239, 27), CBLACK, BF
     w = (158& * gFoeHp) \ gFoeMax
     IF w > 0 THEN LINE (81, 24)-(80 + w, 26), CRED, BF
 END SUB
 
 SUB BattleMsg (t$)
+    ' The status line and the foe's bar show what the message tells.
     QB.KEYSTOP
+    DrawStatus
+    DrawFoeBar
     Wrap t$, 33
     first = 0
     DO
@@ -1133,14 +1638,17 @@ FUNCTION Battle (f)
     gFoeHp = gFoeMax
     gChill = 0
     gTurn = 0
+    BattleBegins f
     DrawBattle f
     IF f = KINGFOE THEN
         BattleMsg "The Barrow King rises from his throne, and the cold comes with him."
     ELSE
-        BattleMsg "A " + foeName$(f) + " comes at you out of the dark!"
+        BattleMsg "A " + foeName$(f) + " comes at you " + Cover$ + "!"
     END IF
     outcome = -1
     DO
+        ' A fresh scene for every choice: no finished message stays under the menu.
+        DrawBattle f
         gGuard = 0
         acted = 1
         mi$(0) = "Attack"
@@ -1148,18 +1656,17 @@ FUNCTION Battle (f)
         mi$(2) = "Guard"
         mi$(3) = "Item"
         mi$(4) = "Flee"
-        c = Choose(5, 4, 112, 84)
+        c = Choose("battle", 5, 4, 112, 84)
         SELECT CASE c
         CASE 0
             dmg = st(SSTR) + weaponPow(st(SWEAPON)) + Roll(4) - foeDef(f)
             IF dmg < 1 THEN dmg = 1
             IF Roll(12) = 0 THEN
                 dmg = dmg * 2
-                BattleMsg "A fine blow! The " + foeName$(f) + " takes " + Num$(dmg) + " damage."
+                FoeHit f, dmg, "A fine blow! " + TheFoe$(f) + " takes " + Num$(dmg) + " damage."
             ELSE
-                BattleMsg "You strike. The " + foeName$(f) + " takes " + Num$(dmg) + " damage."
+                FoeHit f, dmg, "You strike. " + TheFoe$(f) + " takes " + Num$(dmg) + " damage."
             END IF
-            gFoeHp = gFoeHp - dmg
         CASE 1
             IF st(SMP) < KINDLECOST THEN
                 BattleMsg "You have not the strength left to kindle a flame."
@@ -1167,50 +1674,44 @@ FUNCTION Battle (f)
             ELSE
                 st(SMP) = st(SMP) - KINDLECOST
                 dmg = 8 + st(SLEVEL) * 3 + Roll(4)
-                IF foeUndead(f) THEN dmg = dmg * 3 \ 2
-                gFoeHp = gFoeHp - dmg
-                DrawStatus
                 IF foeUndead(f) THEN
-                    BattleMsg "Fire leaps from your hand! The dead thing shrieks and takes " + Num$(dmg) + " damage."
+                    dmg = dmg * 3 \ 2
+                    FoeHit f, dmg, "Fire leaps from your hand! The dead thing shrieks and takes " + Num$(dmg) + " damage."
                 ELSE
-                    BattleMsg "Fire leaps from your hand! The " + foeName$(f) + " takes " + Num$(dmg) + " damage."
+                    FoeHit f, dmg, "Fire leaps from your hand! " + TheFoe$(f) + " takes " + Num$(dmg) + " damage."
                 END IF
             END IF
         CASE 2
             gGuard = 1
             st(SMP) = st(SMP) + 1
             IF st(SMP) > st(SMAXMP) THEN st(SMP) = st(SMAXMP)
-            DrawStatus
             BattleMsg "You raise your guard and steady your breath."
         CASE 3
+            gMenuLevel = gMenuLevel + 1
             acted = BattleItem(f)
+            gMenuLevel = gMenuLevel - 1
         CASE 4
             IF f = KINGFOE THEN
                 BattleMsg "There is no way out but through him."
             ELSEIF Roll(10) < 6 THEN
-                BattleMsg "You slip away into the dark."
+                BattleMsg "You slip away " + Cover$ + "."
                 outcome = 2
             ELSE
-                BattleMsg "The " + foeName$(f) + " cuts you off!"
+                BattleMsg TheFoe$(f) + " cuts you off!"
             END IF
         CASE ELSE
             acted = 0
         END SELECT
-        IF gFoeHp < 0 THEN gFoeHp = 0
-        DrawFoeBar
         IF outcome < 0 AND gFoeHp = 0 THEN
             outcome = 1
-            LINE (144, 50)-(175, 81), CDEEPBLUE, BF
-            IF st(SAREA) >= 3 THEN LINE (144, 78)-(175, 81), CSHADOW, BF ELSE LINE (144, 78)-(175, 81), CMOSS, BF
-            LINE (144, 78)-(175, 78), CBLACK
-            st(SWINS) = st(SWINS) + 1
+            DrawBattle f
+            IF st(SWINS) < COUNTCAP THEN st(SWINS) = st(SWINS) + 1
             IF f = KINGFOE THEN
                 BattleMsg "The Barrow King crumbles into dust and bone."
             ELSE
                 st(SGOLD) = st(SGOLD) + foeGold(f)
                 IF st(SGOLD) > 9999 THEN st(SGOLD) = 9999
-                DrawStatus
-                BattleMsg "The " + foeName$(f) + " is beaten. You gain " + Num$(foeExp(f)) + " experience and " + Num$(foeGold(f)) + " gold."
+                BattleMsg TheFoe$(f) + " is beaten. You gain " + Num$(foeExp(f)) + " experience and " + Num$(foeGold(f)) + " gold."
                 GainExp foeExp(f)
             END IF
         END IF
@@ -1218,7 +1719,20 @@ FUNCTION Battle (f)
             IF FoeTurn(f) = 0 THEN outcome = 0
         END IF
     LOOP UNTIL outcome >= 0
+    BattleEnds outcome
     Battle = outcome
+END FUNCTION
+
+FUNCTION Cover$
+    ' Where a foe comes from and a fleeing warden goes: what the warden stands in.
+    SELECT CASE TileKey$(st(SX), st(SY))
+    CASE "b"
+        Cover$ = "out of the bog"
+    CASE "h"
+        Cover$ = "out of the heather"
+    CASE ELSE
+        Cover$ = "out of the dark"
+    END SELECT
 END FUNCTION
 
 FUNCTION BattleItem (f)
@@ -1227,7 +1741,7 @@ FUNCTION BattleItem (f)
     FOR i = 0 TO 2
         mi$(i) = itemName$(i) + " x" + Num$(st(SHERBS + i))
     NEXT
-    c = Choose(3, 4, 60, 110)
+    c = Choose("battleitem", 3, 4, 60, 110)
     DrawBattle f
     IF c < 0 THEN EXIT FUNCTION
     IF st(SHERBS + c) = 0 THEN
@@ -1238,15 +1752,12 @@ FUNCTION BattleItem (f)
     SELECT CASE c
     CASE 0
         HealHero 25
-        DrawStatus
         BattleMsg "You chew the bitter herb. HP " + Num$(st(SHP)) + "."
     CASE 1
         HealHero 70
-        DrawStatus
         BattleMsg "You drink the tonic. HP " + Num$(st(SHP)) + "."
     CASE 2
-        gFoeHp = gFoeHp - 40
-        BattleMsg "The Rowan Charm bursts into green fire: 40 damage!"
+        FoeHit f, 40, "The Rowan Charm bursts into green fire: 40 damage!"
     END SELECT
     BattleItem = 1
 END FUNCTION
@@ -1259,56 +1770,57 @@ FUNCTION FoeTurn (f)
     IF f = KINGFOE AND gChill = 1 THEN
         gChill = 0
         dmg = 60 + Roll(6) - armour \ 2
-        IF gGuard THEN dmg = dmg \ 4
-        st(SHP) = st(SHP) - dmg
-        IF st(SHP) < 0 THEN st(SHP) = 0
-        DrawStatus
         IF gGuard THEN
-            BattleMsg "The Grave Chill breaks against your guard. You take " + Num$(dmg) + " damage."
+            dmg = dmg \ 4
+            WardenHit dmg, "The Grave Chill breaks against your guard. You take " + Num$(dmg) + " damage."
         ELSE
-            BattleMsg "The Grave Chill sinks into your bones! You take " + Num$(dmg) + " damage."
+            WardenHit dmg, "The Grave Chill sinks into your bones! You take " + Num$(dmg) + " damage."
         END IF
     ELSEIF f = KINGFOE AND gTurn MOD 3 = 0 THEN
         gChill = 1
         BattleMsg "The Barrow King draws a long, rattling breath. Frost creeps over the stones..."
     ELSEIF Roll(10) = 0 THEN
-        BattleMsg "The " + foeName$(f) + " lunges and misses."
+        BattleMsg TheFoe$(f) + " lunges and misses."
     ELSE
         dmg = foeAtk(f) + Roll(3) - armour
         IF dmg < 1 THEN dmg = 1
         IF gGuard THEN dmg = dmg \ 2
-        st(SHP) = st(SHP) - dmg
-        IF st(SHP) < 0 THEN st(SHP) = 0
-        DrawStatus
-        BattleMsg "The " + foeName$(f) + " hits you for " + Num$(dmg) + " damage."
+        WardenHit dmg, TheFoe$(f) + " hits you for " + Num$(dmg) + " damage."
     END IF
     IF st(SHP) = 0 THEN FoeTurn = 0
 END FUNCTION
 
 FUNCTION NextLevelExp
-    ' The experience that makes the next level: 12, 40, 84, 144, 220, 312...
-    NextLevelExp = 8 * st(SLEVEL) * st(SLEVEL) + 4 * st(SLEVEL)
+    NextLevelExp = LevelExp(st(SLEVEL))
+END FUNCTION
+
+FUNCTION LevelExp (level)
+    ' The experience that takes a warden past level: 12, 40, 84, 144, 220,
+    ' 312... (0 for level 0, where every warden starts).
+    LevelExp = 8 * level * level + 4 * level
 END FUNCTION
 
 SUB GainExp (amount)
     st(SEXP) = st(SEXP) + amount
-    IF st(SEXP) > 30000 THEN st(SEXP) = 30000
-    DO WHILE st(SEXP) >= NextLevelExp AND st(SLEVEL) < 40
+    IF st(SEXP) > COUNTCAP THEN st(SEXP) = COUNTCAP
+    DO WHILE st(SEXP) >= NextLevelExp AND st(SLEVEL) < MAXLEVEL
         st(SLEVEL) = st(SLEVEL) + 1
-        st(SMAXHP) = st(SMAXHP) + 9
-        st(SMAXMP) = st(SMAXMP) + 2
-        st(SSTR) = st(SSTR) + 2
-        st(SDEF) = st(SDEF) + 1
-        HealHero 9
-        st(SMP) = st(SMP) + 2
-        DrawStatus
-        BattleMsg "You reach level " + Num$(st(SLEVEL)) + "! You feel stronger."
+        st(SMAXHP) = st(SMAXHP) + HPGAIN
+        st(SMAXMP) = st(SMAXMP) + MPGAIN
+        st(SSTR) = st(SSTR) + STRGAIN
+        st(SDEF) = st(SDEF) + DEFGAIN
+        HealHero HPGAIN
+        st(SMP) = st(SMP) + MPGAIN
+        LevelGained
+        BattleMsg "You reach level " + Num$(st(SLEVEL)) + "! Health +" + Num$(HPGAIN) + ", magic +" + Num$(MPGAIN) + ", strength +" + Num$(STRGAIN) + ", defence +" + Num$(DEFGAIN) + "."
     LOOP
 END SUB
 
 ' ---------------------------------------------------------------- endings
 
 SUB Defeat
+    falls = st(SFALLS)
+    IF falls < COUNTCAP THEN falls = falls + 1
     LINE (0, 0)-(319, 191), CBLACK, BF
     c = FindConv("defeat")
     SayPage cvName$(c), tk$(cvFirst(c))
@@ -1323,14 +1835,15 @@ SUB Defeat
     END IF
     c = -1
     DO WHILE c < 0
-        c = Choose(n, 60, 60, 200)
+        c = Choose("defeat", n, 60, 60, 200)
     LOOP
     IF n = 2 AND c = 0 THEN
         IF LoadSlot(gLastSlot) THEN
-            LoadArea st(SAREA)
+            ' The save does not know of this fall; the warden does.
+            IF st(SFALLS) < falls THEN st(SFALLS) = falls
             SetView
             DrawMap
-            Notice "You wake where you last rested."
+            Notice "You take up your journey again from your last save."
             EXIT SUB
         END IF
     END IF
@@ -1345,5 +1858,58 @@ SUB Ending
     DrawFrame 90, 70, 229, 110
     DrawText 133, 86, "THE  END"
     WaitEnter
+    ShowFigures
     gQuit = 1
+END SUB
+
+SUB ShowFigures
+    ' The warden's journey in figures, and who made the game; Enter leaves.
+    LINE (0, 0)-(319, 191), CBLACK, BF
+    DrawFrame 30, 6, 289, 186
+    DrawText 160 - 13 * 3, 16, "Your journey"
+    LINE (121, 25)-(198, 25), CGOLD
+    DrawText 50, 34, "Level reached     " + Num$(st(SLEVEL))
+    DrawText 50, 44, "Fights won        " + Num$(st(SWINS))
+    DrawText 50, 54, "Steps walked      " + Num$(st(SSTEPS))
+    DrawText 50, 64, "Falls             " + Num$(st(SFALLS))
+    DrawText 50, 74, "Gold in the purse " + Num$(st(SGOLD))
+    IF st(SSHEEP) >= 2 THEN
+        DrawText 50, 84, "Wat and the ewes  home"
+    ELSE
+        DrawText 50, 84, "Wat and the ewes  still lost"
+    END IF
+    DrawText 160 - 7 * 3, 104, "Credits"
+    LINE (139, 113)-(180, 113), CGOLD
+    DrawText 50, 122, "Story, pixel art and program"
+    DrawText 62, 132, "the makers of Brindlemoor"
+    DrawText 50, 144, "Title fonts: Goudy Bookletter 1911"
+    DrawText 62, 154, "and Carlito"
+    DrawText 50, 168, "Thank you for playing."
+    DrawText 302, 176, CHR$(127)
+    WaitEnter
+END SUB
+
+' ---------------------------------------------------------------- events
+' Moments of the story that a tune or a sound can mark. They change nothing
+' in the game.
+
+SUB AreaEntered (a)
+END SUB
+
+SUB BattleBegins (f)
+END SUB
+
+SUB BattleEnds (outcome)
+END SUB
+
+SUB LevelGained
+END SUB
+
+SUB ChestOpened
+END SUB
+
+SUB DoorOpened
+END SUB
+
+SUB Healed
 END SUB

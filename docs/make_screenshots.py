@@ -4,8 +4,9 @@
     docs/make_screenshots.py build/bin/qbrun build/bin/Data
 
 Each picture is the game's screen after a prefix of the playthrough's keys
-(tests/game-program/Playthrough.keys, seed 7), as qbrun writes it, shown
-three times larger like the game's window does.
+(tests/game-program/Playthrough.keys, seed 7), sometimes followed by a few
+keys of its own, as qbrun writes it, shown three times larger like the game's
+window does.
 """
 import os
 import struct
@@ -19,17 +20,27 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 KEYS_FILE = os.path.join(HERE, "..", "tests", "game-program", "Playthrough.keys")
 SCALE = 3
 
-# name: (keys of the playthrough pressed before the picture is taken, what it shows)
+# From a walk on the moor: open the warden's menu, read the quest log.
+QUEST = ["Enter", "Down", "Down", "Enter"]
+# Save in slot 0, then choose slot 0 again: its summary, and the question.
+SAVE_OVER = ["Enter", "Down", "Down", "Down", "Enter", "Enter", "Enter", "Enter", "Enter"]
+
+# name: (keys of the playthrough pressed before the picture is taken, keys of
+# its own pressed after them, what it shows)
 SHOTS = {
-    "village": (5, "the village of Brindlemoor"),
-    "conversation": (7, "Elder Maud tells the warden of the barrow"),
-    "battle": (127, "a battle on the moor"),
-    "moor": (73, "the open moor"),
-    "menu": (233, "the warden's own menu"),
-    "barrow": (714, "the barrow's upper hall"),
-    "kings-hall": (1181, "the king's hall"),
-    "king": (1186, "the battle with the Barrow King"),
-    "ending": (None, "the end"),
+    "village": (5, [], "the village of Brindlemoor"),
+    "conversation": (7, [], "Elder Maud tells the warden of the barrow"),
+    "shop": (26, [], "Garth's wares, each with what it does against the warden's own"),
+    "battle": (128, [], "a blow on the moor: the foe reels, its damage above it"),
+    "level-up": (227, [], "a new level, with what went up"),
+    "moor": (600, [], "the open moor, its bog with soft edges"),
+    "quest": (600, QUEST, "the warden's menu and the quest log"),
+    "save": (600, SAVE_OVER, "the save slots with what they hold, and the question before saving over one"),
+    "wat": (379, [], "the Tanner boy, found on the moor with the lost ewes"),
+    "barrow": (698, [], "the barrow's upper hall"),
+    "kings-hall": (960, [], "the king's hall"),
+    "king": (1176, [], "the battle with the Barrow King"),
+    "ending": (None, [], "the warden's journey in figures, and the credits"),
 }
 
 
@@ -107,10 +118,10 @@ def write_scaled_png(path, width, height, rows):
 
 def main():
     keys = expand(open(KEYS_FILE).read())
-    for name, (count, _) in SHOTS.items():
+    for name, (count, own, _) in SHOTS.items():
         count = len(keys) if count is None else count
         target = os.path.join(HERE, name + ".png")
-        raw = screen(keys[:count], target)
+        raw = screen(keys[:count] + own, target)
         write_scaled_png(target, *read_png_rgba(raw))
         os.remove(raw)
 

@@ -10,7 +10,8 @@ is how that key list was made, and how to remake it when the game changes:
 It plays like a careful player who never grinds: it goes where the story
 sends it along shortest paths (read from the map files, so mostly through
 the heather), fights what it meets on the way, buys the best gear its purse
-allows, heals when hurt, guards against the king's chill and beats him.
+allows, heals when hurt, sends the lost Tanner boy home for the shepherd's
+reward, guards against the king's chill and beats him.
 After every batch of keys it reruns the game from the start and reads the
 variable dump to see where it stands (the game reports its wait in gWait$).
 """
@@ -26,11 +27,12 @@ SAVE_DIR = tempfile.mkdtemp(prefix="brindlemoor-record-")
 
 AREAS = ["village", "inn", "moor", "barrow1", "barrow2"]
 DIRS = {"Down": (0, 1, 0), "Up": (0, -1, 1), "Left": (-1, 0, 2), "Right": (1, 0, 3)}
-# Garth's menu, line by line: what it replaces, its rank there and its price.
-GEAR = [("WEAPON", 1, 35), ("WEAPON", 2, 110), ("ARMOUR", 1, 30), ("ARMOUR", 2, 100)]
+# Garth's menu, line by line: what it replaces, its rank there and its price; the
+# last line is for sale once the warden bears the Sigil.
+GEAR = [("WEAPON", 1, 35), ("WEAPON", 2, 110), ("ARMOUR", 1, 30), ("ARMOUR", 2, 100), ("ARMOUR", 3, 240)]
 
 S = dict(AREA=0, X=1, Y=2, DIR=3, LEVEL=4, EXP=5, HP=6, MAXHP=7, MP=8, MAXMP=9, GOLD=12,
-         WEAPON=13, ARMOUR=14, HERBS=15, TONICS=16, QUEST=18, DOOR=19, CEDRIC=23, KING=24)
+         WEAPON=13, ARMOUR=14, HERBS=15, TONICS=16, QUEST=18, DOOR=19, CEDRIC=23, KING=24, SHEEP=28)
 
 
 def load_world():
@@ -97,6 +99,9 @@ def npc_cells(area, values):
             x = 35
         if name == "king" and st(values, "KING") == 1:
             continue
+        # Wat is on the moor until he is found, and at home after.
+        if name == "wat" and (area == 2) == (st(values, "SHEEP") >= 2):
+            continue
         cells.add((x, y))
     return cells
 
@@ -155,6 +160,11 @@ class Player:
     def press(self, *keys):
         self.keys.extend(keys)
 
+    def choose(self, values, line):
+        """Picks a line of the waiting menu, whose cursor starts where it was left."""
+        moves = line - values["gSel"]
+        self.press(*(["Down"] * moves + ["Up"] * -moves), "Enter")
+
     def state(self):
         code, values = run(self.keys)
         if values:
@@ -179,19 +189,17 @@ class Player:
                 self.in_battle = False
                 return values
             if wait == "text":
-                # In a battle the next menu answers Enter with an attack, so
-                # several messages can be passed in one go, unless the king
-                # gathers his chill: then the next choice must be a guard.
-                batch = 3 if self.in_battle and values.get("gChill") != 1 else 1
-                self.press(*(["Enter"] * batch))
+                # One at a time: the menus remember their line, so a spare
+                # Enter could choose anything.
+                self.press("Enter")
             elif wait == "menu:Attack":
                 self.in_battle = True
                 self.fight(values)
             elif wait.startswith("menu:Herb x") and self.intent in ("heal", "battle heal"):
-                self.press("Down", "Enter") if st(values, "TONICS") > 0 else self.press("Enter")
+                self.choose(values, 1 if st(values, "TONICS") > 0 else 0)
                 self.intent = "used item"
             elif wait == "menu:Status" and self.intent == "heal":
-                self.press("Down", "Enter")
+                self.choose(values, 1)
             elif wait in ("menu:Start again", "menu:Continue from your last save"):
                 sys.exit("the warden fell: the plan needs more care")
             elif wait.startswith("menu:"):
@@ -204,16 +212,14 @@ class Player:
     def fight(self, values):
         hp, most = st(values, "HP"), st(values, "MAXHP")
         if values.get("gChill") == 1:
-            self.press("Down", "Down", "Enter")
+            self.choose(values, 2)                      # Guard
         elif hp * 100 < 45 * most and st(values, "HERBS") + st(values, "TONICS") > 0:
             self.intent = "battle heal"
-            self.press("Down", "Down", "Down", "Enter")
+            self.choose(values, 3)                      # Item
         elif st(values, "MP") >= 3 and st(values, "AREA") >= 3:
-            self.press("Down", "Enter")
-        elif hp * 100 > 70 * most:
-            self.press("Enter", "Enter", "Enter")
+            self.choose(values, 1)                      # Kindle
         else:
-            self.press("Enter")
+            self.choose(values, 0)                      # Attack
 
     def go(self, area, x, y):
         while True:
@@ -246,7 +252,7 @@ class Player:
                 if values["gWait$"].startswith("menu:"):
                     break
                 self.press("Enter")
-            self.press(*(["Down"] * pick), "Enter")
+            self.choose(values, pick)
         while True:
             code, values = self.state()
             wait = values["gWait$"]
@@ -262,7 +268,8 @@ class Player:
         values = self.settle()
         gold, lines = st(values, "GOLD"), []
         for kind in ("WEAPON", "ARMOUR"):
-            affordable = [(rank, line, price) for line, (what, rank, price) in enumerate(GEAR)
+            on_sale = GEAR if st(values, "QUEST") >= 2 else GEAR[:-1]
+            affordable = [(rank, line, price) for line, (what, rank, price) in enumerate(on_sale)
                           if what == kind and rank > st(values, kind) and price <= gold]
             if affordable:
                 rank, line, price = max(affordable)
@@ -297,6 +304,8 @@ def main():
     player.outfit()                                     # Garth: what the purse allows
     player.talk(2, 54, 14, "Left")                      # the chest on the bog island
     player.talk(2, 29, 6, "Up")                         # Old Wren: the Warden's Sigil
+    player.talk(2, 2, 3, "Up")                          # Wat, lost on the moor, goes home
+    player.talk(0, 36, 10, "Up")                        # Aldo's reward
     player.outfit()
     player.mend(player.heal_at_ysolde)
     player.talk(2, 51, 6, "Up")                         # open the barrow door

@@ -421,7 +421,8 @@ TEST_F(GameGuiTest, TheGameItselfPlaysItsOpeningAndSavesFromTheWardensMenu)
         "Left", "Up",                                  // face Elder Maud
         "Return", "Return", "Return", "Return", "Return", // her conversation
         "Right", "Right", "Right", "Return",           // walk, then open the menu
-        "Down", "Down", "Return", "Down", "Return",    // Save, slot 1
+        "Down", "Down", "Down", "Return",              // Save
+        "Down", "Return",                              // slot 1, empty: no question
         "Return", "Delete"};                           // the confirmation; close the menu
     for (const std::string& key : keys)
     {
