@@ -116,7 +116,10 @@ protected:
     // Plays one session; false (after reporting) when the game failed or ended wrongly.
     bool Play(int aSession, const std::string& aCommandLine, std::size_t aReplayed)
     {
-        QBRun::CProgramFiles files(BRINDLEMOOR_DATA_DIR, mSaves);
+        // The game opens only names it made itself: a refused one would end it with a
+        // run-time error, reported below, so the log lines need no reader.
+        std::ostringstream refusals;
+        QBRun::CProgramFiles files(BRINDLEMOOR_DATA_DIR, mSaves, refusals);
         CGameSession game(sProgram, files, aCommandLine);
         CRandomKeys randomKeys(GetParam() * 31 + static_cast<std::uint32_t>(aSession));
         mKeys.clear();
