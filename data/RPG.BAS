@@ -19,6 +19,7 @@ DECLARE SUB DrawMap ()
 DECLARE SUB DrawCell (cx, cy)
 DECLARE SUB DrawSprite (s, px, py)
 DECLARE SUB DrawHero ()
+DECLARE SUB DrawPerson (n, px, py)
 DECLARE SUB FindEdges ()
 DECLARE FUNCTION MeetsOther (t, n)
 DECLARE SUB DrawEdges (cx, cy, px, py)
@@ -185,10 +186,14 @@ CONST KINGFOE = 6
 ' The warden's sprites: facing down, up, left, right, then the same four in
 ' the second step of walking.
 CONST HEROSTEP = 15
+' The people face the viewer; then come each person's back view and the views
+' facing left and right, three to a person, in the order of the people.
+CONST FIRSTPERSON = 4
+CONST PEOPLEVIEWS = 19
 CONST KINDLECOST = 3
 
 DIM SHARED st(31)
-DIM SHARED tileImg(4300), spriteImg(5000), foeImg(7200), uiImg(480), glyphImg(2500), edgeImg(2100)
+DIM SHARED tileImg(4300), spriteImg(13600), foeImg(7200), uiImg(480), glyphImg(2500), edgeImg(2100)
 DIM SHARED tileLut(127), tileFlag(40), gTileKeys$
 DIM SHARED mapT(59, 21)
 ' The sides of each bog and water tile that meet other ground: 1 north,
@@ -196,7 +201,7 @@ DIM SHARED mapT(59, 21)
 DIM SHARED mapE(59, 21)
 DIM SHARED gAreaW, gAreaH, gEncA, gEncB, gEncC, gViewX, gViewY
 DIM SHARED exX(15), exY(15), exArea(15), exTX(15), exTY(15), gExits
-DIM SHARED npcX(15), npcY(15), npcSpr(15), npcId$(15), gNpcs
+DIM SHARED npcX(15), npcY(15), npcSpr(15), npcId$(15), npcDir(15), gNpcs
 DIM SHARED chX(7), chY(7), chN(7), gChests
 DIM SHARED gLockX, gLockY, gHasLock
 DIM SHARED tk$(200), cvKey$(60), cvName$(60), cvFirst(60), cvCount(60), gConvs
@@ -411,6 +416,7 @@ SUB LoadArea (a)
                 npcX(gNpcs) = VAL(Word$(ln$, 3))
                 npcY(gNpcs) = VAL(Word$(ln$, 4))
                 npcSpr(gNpcs) = VAL(Word$(ln$, 5))
+                npcDir(gNpcs) = 0
                 gNpcs = gNpcs + 1
             CASE "CHEST"
                 chX(gChests) = VAL(Word$(ln$, 2))
@@ -554,7 +560,7 @@ SUB DrawMap
     NEXT
     FOR i = 0 TO gNpcs - 1
         IF npcX(i) >= ox AND npcX(i) < ox + 20 AND npcY(i) >= oy AND npcY(i) < oy + 11 THEN
-            DrawSprite npcSpr(i), (npcX(i) - ox) * 16, (npcY(i) - oy) * 16
+            DrawPerson i, (npcX(i) - ox) * 16, (npcY(i) - oy) * 16
         END IF
     NEXT
     DrawHero
@@ -568,7 +574,7 @@ SUB DrawCell (cx, cy)
         PUT ((cx - ox) * 16, (cy - oy) * 16), tileImg(mapT(cx, cy) * TILESTRIDE), PSET
         IF mapE(cx, cy) THEN DrawEdges cx, cy, (cx - ox) * 16, (cy - oy) * 16
         n = NpcAt(cx, cy)
-        IF n >= 0 THEN DrawSprite npcSpr(n), (cx - ox) * 16, (cy - oy) * 16
+        IF n >= 0 THEN DrawPerson n, (cx - ox) * 16, (cy - oy) * 16
     END IF
 END SUB
 
@@ -590,6 +596,12 @@ END SUB
 SUB DrawSprite (s, px, py)
     PUT (px, py), spriteImg(s * SPRITESTRIDE), AND
     PUT (px, py), spriteImg(s * SPRITESTRIDE + TILESTRIDE), OR
+END SUB
+
+SUB DrawPerson (n, px, py)
+    s = npcSpr(n)
+    IF npcDir(n) > 0 THEN s = PEOPLEVIEWS + (s - FIRSTPERSON) * 3 + npcDir(n) - 1
+    DrawSprite s, px, py
 END SUB
 
 SUB DrawHero
@@ -1016,6 +1028,9 @@ FUNCTION Described (fx, fy)
 END FUNCTION
 
 SUB Talk (n)
+    ' Whoever is spoken to turns to face the warden.
+    npcDir(n) = st(SDIR) XOR 1
+    DrawCell npcX(n), npcY(n)
     SELECT CASE npcId$(n)
     CASE "maud"
         IF st(SQUEST) = 0 THEN
