@@ -1311,6 +1311,8 @@ SUB PlayerMenu
         mi$(5) = "Close"
         c = Choose("warden", 6, 8, 8, 80)
         gMenuLevel = 1
+        ' The line picked stays marked beside the page or menu it opens.
+        DrawMenuBox 0
         SELECT CASE c
         CASE 0: ShowStatus
         CASE 1: ItemMenu
