@@ -1,5 +1,6 @@
-# Saving in a slot and loading that slot gives back the same state; a missing,
-# short or damaged save is reported in the game and a new game begins.
+# Saving in a slot and loading that slot gives back the same state; saving over a
+# slot that holds a game asks first; a missing, short, damaged or impossible save
+# is reported in the game and a new game begins.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake)
 file(REMOVE_RECURSE ${SAVE_DIR})
@@ -21,6 +22,23 @@ if(NOT loaded_state STREQUAL saved_state)
   message(FATAL_ERROR "Loaded state differs from the saved one:\n${loaded_state}\n---\n${saved_state}")
 endif()
 expect_in_dump("${loaded}" "gWait$: \"walk\"" "gLastSlot: 2(%)")
+
+# Saving into a slot that holds a game asks first: keeping it leaves the save as it
+# was, saving over it writes the warden one step further east.
+file(READ ${SAVE_DIR}/save2.sav before HEX)
+set(step_and_save_in_two "Enter,Right,Enter,Down,Down,Down,Enter,Down,Down,Enter")
+game_run(kept "${step_and_save_in_two},Enter" "2" 3)
+file(READ ${SAVE_DIR}/save2.sav after HEX)
+if(NOT after STREQUAL before)
+  message(FATAL_ERROR "Keeping slot 2 changed its save")
+endif()
+expect_in_dump("${kept}" "gWait$: \"menu:Status\"")
+game_run(saved_over "${step_and_save_in_two},Down,Enter,Enter" "2" 3)
+file(READ ${SAVE_DIR}/save2.sav after HEX)
+if(after STREQUAL before)
+  message(FATAL_ERROR "Saving over slot 2 left its save as it was")
+endif()
+expect_in_dump("${saved_over}" "gWait$: \"menu:Status\"" "st(1): 11(%)")
 
 # A damaged save: one byte of the state changed, the check value left alone.
 file(READ ${SAVE_DIR}/save2.sav save HEX)
