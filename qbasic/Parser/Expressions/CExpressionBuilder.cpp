@@ -166,8 +166,12 @@ bool CExpressionBuilder::CloseBracket()
         {
             return false;
         }
-        // A type error inside the group is reported when the expression is finished.
-        MarkNodeComplete(mFirstNode.back());
+        // A type error inside the group is reported when the expression is finished. A +
+        // after the group adds or concatenates by the group's type: ("a" = "b") + 1 adds.
+        if (MarkNodeComplete(mFirstNode.back()))
+        {
+            mLastOperandType = mNodes[mFirstNode.back()].Type;
+        }
         mFirstNode.pop_back();
         mPreviousVariable.reset();
         return true;

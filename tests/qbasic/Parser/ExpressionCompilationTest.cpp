@@ -58,6 +58,10 @@ TEST(ExpressionCompilationTest, CompilesToPrefixUnits)
         {"a = - 5", "-5%", EPrimitiveType::Integer},
         {"a = LIMIT * 2", "200%", EPrimitiveType::Integer},
         {"a = \"x\" = \"x\"", "-1%", EPrimitiveType::Integer},
+        // A + after a group adds or concatenates by the group's own type, not by its last operand's.
+        {"a = (s$ = t$) + 1", "Add% Equal% s$ t$ 1%", EPrimitiveType::Integer},
+        {"a = (a - (s$ <> \"x\")) + b", "Add% Subtract% a NotEqual% s$ \"x\" b", EPrimitiveType::Integer},
+        {"s$ = (s$) + CHR$(a)", "Concatenate$ s$ CHR$(a)", EPrimitiveType::String},
         {"r! = 7 / 2", "3.5!", EPrimitiveType::Single},
         {"l = 100000 \\ 3", "33333&", EPrimitiveType::Long},
         {"a = &HFF AND 15", "15%", EPrimitiveType::Integer},
