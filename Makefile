@@ -5,7 +5,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run demo test test-asan bench clean
+.PHONY: all deps build run demo test test-asan bench fuzz clean
 
 all: build
 
@@ -44,5 +44,11 @@ bench: build
 	@$(BUILD)/bench/interp/bench_allocations
 	@bench/idle/run-idle $(BUILD)
 
+# libFuzzer with the sanitizers over the parser, running programs, data files, the
+# game's save loading and generated programs: FUZZ_SECONDS each (default 180). Installs
+# clang 16 for itself; faults found land in tests/fuzz/regressions/ for the replay test.
+fuzz: deps
+	@tests/fuzz/run-fuzz
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

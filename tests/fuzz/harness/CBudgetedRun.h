@@ -1,0 +1,66 @@
+#pragma once
+
+#include "qbasic/EKey.h"
+#include "qbasic/IFileSystemExternal.h"
+#include "qbasic/IGraphicsExternal.h"
+#include "qbasic/IInputExternal.h"
+#include "qbasic/IInterpreterLog.h"
+#include "qbasic/Interpreter/CInterpreter.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace Fuzz
+{
+
+// How far one fuzzed run may go: Steps of a small instruction budget, as the game and
+// qbrun run programs, and a number of keys handed over when the program waits for one.
+struct SRunLimits
+{
+    std::int64_t mInstructionsPerStep = 5000;
+    std::int32_t mSteps = 40;
+    std::int32_t mKeys = 60;
+};
+
+// One run of a parsed program as the hosts drive it: Step with an instruction budget,
+// a key whenever it waits, and on the way out what qbrun reports (the error's place, the
+// variable dump). A broken contract escapes as an exception; a Step that stops neither
+// waiting, running, ended nor failed is a finding. Palette, key rate and trace lines go
+// nowhere.
+class CBudgetedRun final : private QBasic::IGraphicsExternal,
+                           private QBasic::IInputExternal,
+                           private QBasic::IInterpreterLog
+{
+public:
+    enum class EEnd
+    {
+        Ended,
+        Failed,
+        OutOfSteps,
+        OutOfKeys,
+    };
+
+    CBudgetedRun(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
+                 const std::string& aCommandLine);
+
+    // Keys are handed over in the order of aKeys, round and round.
+    EEnd Run(const SRunLimits& aLimits, std::span<const QBasic::EKey> aKeys);
+    // "Run-time error on line L char C: MESSAGE" after a failed run.
+    std::string Failure() const;
+
+private:
+    void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void KeyRate(std::int32_t, std::int32_t) override {}
+    void KeyStop() override {}
+    void TraceLog(const std::string&) override {}
+
+    EEnd Finish(EEnd aEnd);
+
+    QBasic::Interpreter::CInterpreter mInterpreter;
+};
+
+// The keys a game can hand a program, in the order the harnesses deal them.
+std::span<const QBasic::EKey> AllKeys();
+
+} // namespace Fuzz
