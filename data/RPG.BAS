@@ -436,6 +436,7 @@ SUB LoadArea (a)
     IF gHasLock AND st(SDOOR) = 1 THEN mapT(gLockX, gLockY) = tileLut(ASC("."))
     FindEdges
     PlacePeople a
+    AreaEntered a
 END SUB
 
 SUB FindEdges
@@ -978,7 +979,6 @@ SUB TakeExit (e)
     LoadArea a
     SetView
     DrawMap
-    AreaEntered a
 END SUB
 
 SUB BarrowDoor
@@ -1908,7 +1908,7 @@ END SUB
 
 ' ---------------------------------------------------------------- events
 ' Moments of the story that a tune or a sound can mark. They change nothing
-' in the game.
+' in the game. An area is entered by walking, a new game, a loaded save.
 
 SUB AreaEntered (a)
 END SUB
