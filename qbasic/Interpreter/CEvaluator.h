@@ -58,6 +58,12 @@ public:
     // owner has recorded the wait and the call is repeated with the same arguments).
     bool BuiltinFunction(EBuiltinFunction aFunction, std::span<const CValue> aArguments, CValue& aResult);
 
+    // The truth of a condition: any number but zero.
+    static bool IsTrue(const CValue& aCondition)
+    {
+        return aCondition.Type() == EPrimitiveType::Single ? aCondition.SingleValue() != 0.0f
+                                                           : aCondition.IntegralValue() != 0;
+    }
     // Reseeds the process-wide generator behind RND, for runs that must repeat.
     static void SeedRandom(std::uint32_t aSeed);
 

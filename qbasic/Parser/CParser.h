@@ -147,6 +147,9 @@ private:
                       Program::EPrimitiveType aSelectorType);
     bool ReadEndSelectStatement();
     bool ReadLoopCondition(bool& aUntil, Program::CExpressionPtr& aCondition);
+    // The condition of IF, ELSEIF, DO or LOOP: a number of any type, true unless zero, so
+    // that neither a LONG nor a fraction is narrowed to an INTEGER first.
+    bool ReadCondition(Program::CExpressionPtr& aCondition);
     // The top context is one of the given kinds (else InvalidBlockEnd at the current token).
     bool ExpectContext(std::initializer_list<EContextType> aTypes);
 

@@ -35,7 +35,7 @@ bool CParser::ReadIfStatement()
 {
     Consume();
     CExpressionPtr condition;
-    if (!ParseExpression(false, EPrimitiveType::Integer, condition) || !ExpectKeyword("THEN"))
+    if (!ReadCondition(condition) || !ExpectKeyword("THEN"))
     {
         return false;
     }
@@ -86,7 +86,7 @@ bool CParser::ReadElseIfStatement()
     }
     Consume();
     CExpressionPtr condition;
-    if (!ParseExpression(false, EPrimitiveType::Integer, condition) || !ExpectKeyword("THEN"))
+    if (!ReadCondition(condition) || !ExpectKeyword("THEN"))
     {
         return false;
     }
@@ -108,7 +108,16 @@ bool CParser::ReadLoopCondition(bool& aUntil, CExpressionPtr& aCondition)
         return true;
     }
     Consume();
-    return ParseExpression(false, EPrimitiveType::Integer, aCondition);
+    return ReadCondition(aCondition);
+}
+
+bool CParser::ReadCondition(CExpressionPtr& aCondition)
+{
+    if (!ParseExpression(false, std::nullopt, aCondition))
+    {
+        return false;
+    }
+    return Program::IsNumericType(aCondition->ResultType()) || ParseError(EParseError::TypeMismatch);
 }
 
 bool CParser::ReadDoStatement()

@@ -23,3 +23,11 @@ GET #number&, , last$
 atEnd = EOF(number&)
 CLOSE #number&
 half$ = ""
+' A condition is true unless zero, whatever its type.
+IF big& THEN longTrue = -1
+fraction! = .25
+IF fraction! THEN singleTrue = -1
+rounds& = 0
+DO WHILE number& - rounds&
+  rounds& = rounds& + 20000
+LOOP

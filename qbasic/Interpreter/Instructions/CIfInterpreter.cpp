@@ -1,5 +1,7 @@
 #include "qbasic/Interpreter/Instructions/CIfInterpreter.h"
 
+#include "qbasic/Interpreter/CEvaluator.h"
+
 namespace QBasic::Interpreter
 {
 
@@ -15,7 +17,7 @@ bool CIfInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
         }
         [[fallthrough]];
     case 1:
-        if (aState.GetExpressionResult().IntegralValue() == 0)
+        if (!CEvaluator::IsTrue(aState.GetExpressionResult()))
         {
             aState.NextInstruction(instruction.GetNextInstruction());
         }

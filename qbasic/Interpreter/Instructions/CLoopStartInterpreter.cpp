@@ -1,5 +1,7 @@
 #include "qbasic/Interpreter/Instructions/CLoopStartInterpreter.h"
 
+#include "qbasic/Interpreter/CEvaluator.h"
+
 namespace QBasic::Interpreter
 {
 
@@ -24,7 +26,7 @@ bool CLoopStartInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
         }
         [[fallthrough]];
     case 1:
-        if ((aState.GetExpressionResult().IntegralValue() != 0) == instruction.GetUntil())
+        if (CEvaluator::IsTrue(aState.GetExpressionResult()) == instruction.GetUntil())
         {
             aState.NextInstruction(instruction.GetNextInstruction());
         }

@@ -106,6 +106,8 @@ TEST(ParseErrorTest, Expressions)
         {"x = \"a\" < \"b\"", TypeMismatch, 0, 13},
         {"x$ = CHR$(\"a\")", TypeMismatch, 0, 13},
         {"x = INT(\"a\")", TypeMismatch, 0, 11},
+        {"IF \"a\" THEN x = 1", TypeMismatch, 0, 7},
+        {"DO WHILE \"a\"\nLOOP", TypeMismatch, 0, 12},
         {"DIM v(2)\nx = v()", TypeMismatch, 1, 7},
         {"DIM v(2)\nx = v() + 1", TypeMismatch, 1, 8},
     });
