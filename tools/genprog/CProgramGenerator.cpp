@@ -9,6 +9,12 @@ namespace
 constexpr std::int32_t MaxDepth = 3;
 constexpr std::int32_t ExpressionDepth = 3;
 
+// The type after AS of a kind that can be written so (SINGLE cannot).
+std::string TypeName(EKind aKind)
+{
+    return aKind == EKind::Integer ? "INTEGER" : aKind == EKind::Long ? "LONG" : "STRING";
+}
+
 } // namespace
 
 std::string CProgramGenerator::Generate()
@@ -68,10 +74,9 @@ void CProgramGenerator::GenerateRecords()
                         mChoices.Below(static_cast<std::uint32_t>(mModel.mRecords.size())));
                 }
             }
-            static constexpr const char* TypeNames[] = {"INTEGER", "LONG", "", "STRING"};
             const std::string type = entry.mKind == EKind::Record
                                          ? mModel.mRecords[static_cast<std::size_t>(entry.mRecord)].mName
-                                         : TypeNames[static_cast<std::size_t>(entry.mKind)];
+                                         : TypeName(entry.mKind);
             mHeader.push_back("  " + entry.mName + " AS " + type);
             record.mFields.push_back(entry);
         }
@@ -136,11 +141,10 @@ SParameter CProgramGenerator::NewParameter(bool aOfFunction)
         parameter.mDeclaration = variable.mSpelling + "()";
         return parameter;
     }
-    static constexpr const char* TypeNames[] = {"INTEGER", "LONG", "", "STRING"};
     if (variable.mKind != EKind::Single && Chance(50))
     {
         variable.mSpelling = name;
-        parameter.mDeclaration = name + " AS " + TypeNames[static_cast<std::size_t>(variable.mKind)];
+        parameter.mDeclaration = name + " AS " + TypeName(variable.mKind);
     }
     else
     {
@@ -190,11 +194,10 @@ std::string CProgramGenerator::DeclareVariable(std::vector<SVariable>& aScope, b
     else
     {
         variable.mKind = static_cast<EKind>(mChoices.Below(4));
-        static constexpr const char* TypeNames[] = {"INTEGER", "LONG", "", "STRING"};
-        if (variable.mKind != EKind::Single && Chance(40))
+            if (variable.mKind != EKind::Single && Chance(40))
         {
             variable.mSpelling = name;
-            declaration = name + bounds + " AS " + TypeNames[static_cast<std::size_t>(variable.mKind)];
+            declaration = name + bounds + " AS " + TypeName(variable.mKind);
         }
         else
         {
