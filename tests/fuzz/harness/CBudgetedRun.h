@@ -18,9 +18,10 @@ namespace Fuzz
 // qbrun run programs, and a number of keys handed over when the program waits for one.
 struct SRunLimits
 {
-    std::int64_t mInstructionsPerStep = 5000;
-    std::int32_t mSteps = 40;
-    std::int32_t mKeys = 60;
+    // Small enough that a program looping for ever costs a fuzzer a few milliseconds.
+    std::int64_t mInstructionsPerStep = 2000;
+    std::int32_t mSteps = 20;
+    std::int32_t mKeys = 40;
 };
 
 // One run of a parsed program as the hosts drive it: Step with an instruction budget,
