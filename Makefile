@@ -5,7 +5,11 @@ BUILD      := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run demo test test-asan bench fuzz clean
+# Where make install puts the game (DESTDIR stages it elsewhere, for packaging).
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all deps build run demo test test-asan bench fuzz install deb clean
 
 all: build
 
@@ -49,6 +53,14 @@ bench: build
 # clang 16 for itself; faults found land in tests/fuzz/regressions/ for the replay test.
 fuzz: deps
 	@tests/fuzz/run-fuzz
+
+# The game, qbrun, the data, the menu entry, icons, metainfo and manual pages.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the game in build/deb/.
+deb: build
+	@scripts/make-deb $(BUILD) $(BUILD)/deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -43,7 +43,23 @@ void CFileSystem::SetLocalDirectoryName(const std::string& aLocalDirectoryName)
 
 std::string CFileSystem::GetDataFilePath(const std::string& aFileName) const
 {
-    return JoinPath({GetExecutablePath(), "Data", aFileName});
+    return JoinPath({GetDataDirectoryPath(GetExecutablePath()), aFileName});
+}
+
+std::string CFileSystem::GetDataDirectoryPath(const std::string& aExecutable)
+{
+    const std::filesystem::path executable(aExecutable);
+    const std::filesystem::path beside = executable.parent_path() / "Data";
+    // The installed layout is found relative to the executable, so that an
+    // installation works wherever its prefix (or a staging DESTDIR) puts it.
+    const std::filesystem::path installed =
+        (executable.parent_path() / KESTREL_DATA_FROM_BIN / executable.filename()).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
+    {
+        return installed.string();
+    }
+    return beside.string();
 }
 
 std::string CFileSystem::GetLocalFilePath(const std::string& aFileName) const
@@ -70,7 +86,7 @@ std::string CFileSystem::GetLocalDirectoryPath() const
 
 std::string CFileSystem::GetExecutablePath()
 {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
 std::string CFileSystem::GetLocalBasePath()

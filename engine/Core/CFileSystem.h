@@ -7,9 +7,11 @@
 namespace Core
 {
 
-// The engine's file system: data files live in "Data" beside the executable;
-// local files in a directory of the user's data folder ($XDG_DATA_HOME, else
-// ~/.local/share) named by the controller.
+// The engine's file system: data files live in "Data" beside the executable
+// (the build layout) or, when the program is installed, in the data folder named
+// after the executable ("share/brindlemoor" for "bin/brindlemoor"); local files
+// in a directory of the user's data folder ($XDG_DATA_HOME, else ~/.local/share)
+// named by the controller.
 class CFileSystem : public IFileSystem
 {
 public:
@@ -21,8 +23,12 @@ public:
     // Evaluated afresh on every call, so a directory removed meanwhile is made again.
     std::string GetLocalDirectoryPath() const override;
 
+    // The data directory of the program file aExecutable: "Data" beside it when
+    // that exists, else the installed data folder when that exists, else "Data".
+    static std::string GetDataDirectoryPath(const std::string& aExecutable);
+
 private:
-    // The directory that holds the running program file.
+    // The running program file.
     static std::string GetExecutablePath();
     // The user's data folder, created when missing as the XDG rules ask.
     static std::string GetLocalBasePath();

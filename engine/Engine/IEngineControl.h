@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Kestrel/ISettings.h"
+
 namespace Engine
 {
 
@@ -14,6 +16,8 @@ public:
     virtual void StartTimer() = 0;
     // Closes the main window; the run ends when the loop meets the quit message.
     virtual void Quit() = 0;
+    // The player's settings, loaded at start-up and written when the run ends.
+    virtual Kestrel::ISettings& Settings() = 0;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "tests/engine/CTestFileSystem.h"
 
 #include "engine/Core/CCoreModule.h"
+#include "engine/Core/CSettings.h"
 #include "engine/Engine/CTimer.h"
 #include "engine/Kestrel/CKestrelException.h"
 #include "util/Contracts.h"
@@ -28,6 +29,7 @@ class CNoEngine : public Engine::IEngineControl, public Kestrel::ITimerFactory
 public:
     void StartTimer() override {}
     void Quit() override {}
+    Kestrel::ISettings& Settings() override { return mSettings; }
     Engine::CTimer& RegisterTimer(std::unique_ptr<Engine::CTimer> aTimer) override
     {
         return *mTimers.emplace_back(std::move(aTimer));
@@ -36,6 +38,7 @@ public:
     void TimerStop(Engine::CTimer&) override {}
 
     std::vector<std::unique_ptr<Engine::CTimer>> mTimers;
+    Core::CSettings mSettings;
 };
 
 std::string ReadWhole(const std::filesystem::path& aPath)

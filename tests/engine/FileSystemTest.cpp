@@ -58,6 +58,19 @@ TEST_F(FileSystemTest, DataFilesLiveInDataBesideTheExecutable)
     EXPECT_EQ(mFileSystem.GetDataFilePath("/etc/hostname"), "/etc/hostname");
 }
 
+TEST_F(FileSystemTest, AnInstalledExecutableFindsItsDataFolderUnderShareAndTheBuildLayoutWins)
+{
+    const auto prefix = mRoot.Path() / "usr";
+    const std::string executable = (prefix / "bin" / "brindlemoor").string();
+    std::filesystem::create_directories(prefix / "bin");
+    // Neither folder: the build layout's name, so a missing file names where it was looked for.
+    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "bin" / "Data").string());
+    std::filesystem::create_directories(prefix / "share" / "brindlemoor");
+    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "share" / "brindlemoor").string());
+    std::filesystem::create_directories(prefix / "bin" / "Data");
+    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "bin" / "Data").string());
+}
+
 TEST_F(FileSystemTest, LocalDirectoryIsCreatedInsideTheDataHomeOnFirstUse)
 {
     mFileSystem.SetLocalDirectoryName("Brindlemoor");

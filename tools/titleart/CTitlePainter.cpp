@@ -237,13 +237,15 @@ void CTitlePainter::PaintWarden(CCanvas& aCanvas) const
     for (int y = 0; y < 12; ++y)
         for (int x = -14 + y / 3; x <= 14 - y / 4; ++x)
             aCanvas.Set(rockX + x, rockY + y, y == 0 ? Colour('w') : (x > 6 ? Colour('d') : Colour('g')));
+    aCanvas.Draw(Sprite("hero_left"), rockX - 8, rockY - 15);
+}
+
+const ArtPack::SImage& CTitlePainter::Sprite(const char* aName) const
+{
     for (const ArtPack::SImage& image : mSprites.Images())
-        if (image.mName == "hero_left")
-        {
-            aCanvas.Draw(image, rockX - 8, rockY - 15);
-            return;
-        }
-    throw std::runtime_error("the sprite sheet lacks hero_left");
+        if (image.mName == aName)
+            return image;
+    throw std::runtime_error(std::string("the sprite sheet lacks ") + aName);
 }
 
 CCanvas CTitlePainter::PaintCursor() const
@@ -281,6 +283,24 @@ CCanvas CTitlePainter::PaintPageEdge() const
     edge.FillRect(0, 0, ScreenWidth, 1, Colour('z'));
     edge.FillRect(0, PageEdgeHeight - 1, ScreenWidth, 1, Colour('z'));
     return edge;
+}
+
+CCanvas CTitlePainter::PaintIcon() const
+{
+    constexpr int Size = 16;
+    CCanvas canvas(Size, Size);
+    // A disc of deep blue with a navy rim, centred between the middle pixels.
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+        {
+            const int dx = 2 * x + 1 - Size;
+            const int dy = 2 * y + 1 - Size;
+            const int distance = dx * dx + dy * dy;
+            if (distance <= Size * Size)
+                canvas.Set(x, y, distance > (Size - 3) * (Size - 3) ? Colour('N') : Colour('B'));
+        }
+    canvas.Draw(Sprite("hero_down"), 0, 0);
+    return canvas;
 }
 
 } // namespace TitleArt

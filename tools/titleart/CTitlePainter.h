@@ -26,6 +26,9 @@ public:
     // A band of the page with gold lines along its top and bottom: the page's
     // top and bottom edges, drawn over the scrolling text.
     CCanvas PaintPageEdge() const;
+    // The game's icon, 16x16: the warden on a round patch of night sky, so that it
+    // reads on light and dark panels alike. Every icon size is a whole multiple.
+    CCanvas PaintIcon() const;
 
 private:
     int Colour(char aKey) const;
@@ -38,6 +41,7 @@ private:
     void PaintMoor(CCanvas& aCanvas);
     void PaintWisps(CCanvas& aCanvas) const;
     void PaintWarden(CCanvas& aCanvas) const;
+    const ArtPack::SImage& Sprite(const char* aName) const;
 
     const ArtPack::CPalette& mPalette;
     const ArtPack::CSheet& mSprites;
