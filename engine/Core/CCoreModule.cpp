@@ -107,4 +107,14 @@ void CCoreModule::Quit()
     mEngine.Quit();
 }
 
+void CCoreModule::GetDisplaySize(std::int32_t& aXSize, std::int32_t& aYSize)
+{
+    mDisplay.GetSize(aXSize, aYSize);
+}
+
+Kestrel::ISettings& CCoreModule::Settings()
+{
+    return mEngine.Settings();
+}
+
 } // namespace Core

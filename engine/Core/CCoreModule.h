@@ -25,10 +25,12 @@ public:
     std::unordered_map<std::string, Kestrel::SFileEntry> GetLocalFiles() override;
     void Log(const std::string& aMessage) override;
     void Redraw() override;
+    void GetDisplaySize(std::int32_t& aXSize, std::int32_t& aYSize) override;
     void StartTimer() override;
     Kestrel::ITimer& CreateTimer(std::function<void()> aCallback) override;
     std::string FormatDateTime(std::chrono::system_clock::time_point aTime) override;
     void Quit() override;
+    Kestrel::ISettings& Settings() override;
 
 private:
     Kestrel::IDisplay& mDisplay;           // redraw requests

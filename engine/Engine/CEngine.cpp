@@ -1,12 +1,20 @@
 #include "engine/Engine/CEngine.h"
 
 #include "engine/Kestrel/CFatalError.h"
+#include "engine/Core/ScreenshotFileName.h"
 #include "engine/Platform/CXErrorTrap.h"
+#include "engine/Platform/ImageFiles.h"
 #include "engine/Platform/GlxContext.h"
 #include "util/Contracts.h"
 
 #include <epoxy/gl.h>
 
+#include <cctype>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace Kestrel
@@ -27,6 +35,22 @@ namespace
 
 constexpr int FramePeriod = 20;
 constexpr int OpenGLVersion = 31;
+constexpr const char* ScreenshotFolder = "Screenshots";
+
+// The instance half of WM_CLASS: the title in lower case without blanks, the
+// usual form of a program's name ("Brindlemoor" gives "brindlemoor").
+std::string WindowInstanceName(const std::string& aTitle)
+{
+    std::string name;
+    for (const char character : aTitle)
+    {
+        if (character != ' ')
+        {
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        }
+    }
+    return name;
+}
 
 // Destroys a module that was created and says so in the log: the trace of the
 // shut-down shows how far an exit that hangs or crashes in a driver got.
@@ -88,7 +112,7 @@ void CEngine::Run()
         {
             OnTimer(position);
         }
-        else if (!mConnection->DispatchMessages())
+        else if (!OnMessages())
         {
             Uninitialise();
             return;
@@ -98,13 +122,19 @@ void CEngine::Run()
 
 bool CEngine::Initialise()
 {
+    // Before anything starts a thread of its own, which must not take the signals.
+    mSignals = std::make_unique<Platform::CSignalWatch>(std::initializer_list<int>{SIGTERM, SIGINT});
     mConnection = std::make_unique<Platform::CDisplayConnection>();
     Platform::CXErrorTrap::InstallHandler();
     mWaitSet = std::make_unique<Platform::CWaitSet>(mConnection->FileDescriptor(),
                                                     [this] { return mConnection->MessagesPending(); });
+    mWaitSet->AddMessageSource(mSignals->FileDescriptor());
     mFrameTimer = std::make_unique<Platform::CTimerFd>();
     mWaitSet->Add(mFrameTimer->FileDescriptor());
-    mConsoleWindow = std::make_unique<Platform::CConsoleWindow>(*mConnection, mTitle);
+    mIdentity.mName = WindowInstanceName(mTitle);
+    mIdentity.mClass = mTitle;
+    mIdentity.mIcon = Platform::LoadWindowIcon(mFileSystem.GetDataFilePath(Platform::WindowIconFileName));
+    mConsoleWindow = std::make_unique<Platform::CConsoleWindow>(*mConnection, mTitle, mIdentity);
 
     // Without options there is no window to show anything in, and nothing the
     // user could close: the failure is logged and the run ends.
@@ -117,9 +147,11 @@ bool CEngine::Initialise()
     {
         mFileSystem.SetLocalDirectoryName(mControllerOptions->LocalDirectoryName());
     }
+    LoadSettings();
 
     mMainWindow = std::make_unique<CMainWindow>(*this, *mConnection);
-    mMainWindow->Create(mControllerOptions->DisplayXSize(), mControllerOptions->DisplayYSize());
+    mMainWindow->Create(mControllerOptions->DisplayXSize(), mControllerOptions->DisplayYSize(),
+                        mControllerOptions->PixelScale(), RememberedWindowState(), mIdentity);
     mConsoleWindow->Show();
 
     mRenderingContext = Platform::CreateRenderingContextForDevice(
@@ -151,6 +183,12 @@ void CEngine::Uninitialise()
     Kestrel::Check(!mTimerStarted, "Uninitialise() while the frame timer runs");
     mControllerWrapper->Uninitialise();
     mControllerWrapper.reset();
+    if (mMainWindow)
+    {
+        CWindowSettings::Store(mSettings, mMainWindow->State());
+        mMainWindow->HandOverClipboard();
+    }
+    SaveSettings();
     // The modules release their OpenGL objects while the context is current.
     mKestrel.reset();
     DestroyModule(mCoreModule, "Core", *this);
@@ -256,6 +294,23 @@ bool CEngine::OnPaint()
     return true;
 }
 
+bool CEngine::OnMessages()
+{
+    if (const std::optional<int> signal = mSignals->Take())
+    {
+        Log(std::string("Signal SIG") + sigabbrev_np(*signal) + " received: quitting");
+        if (mMainWindow)
+        {
+            Quit();
+        }
+        else
+        {
+            mConnection->PostQuit();
+        }
+    }
+    return mConnection->DispatchMessages();
+}
+
 void CEngine::OnFrameTimer()
 {
     mFrameTimer->TakeExpiries();
@@ -267,6 +322,7 @@ void CEngine::OnFrameTimer()
 
 void CEngine::DrawFrame()
 {
+    mMainWindow->BeginFrame();
     if (!mControllerWrapper->OnFrame())
     {
         ControllerError();
@@ -319,6 +375,94 @@ bool CEngine::OnKeyUp(Kestrel::EKey aKey)
         return false;
     }
     return true;
+}
+
+CWindowSettings::SState CEngine::RememberedWindowState() const
+{
+    const Kestrel::CControllerOptions& options = *mControllerOptions;
+    const CWindowSettings::SState natural{options.DisplayXSize(), options.DisplayYSize(), false};
+    const CWindowSettings::SState smallest{options.DisplayXSize() / options.PixelScale() / 2,
+                                           options.DisplayYSize() / options.PixelScale() / 2, false};
+    // A size larger than the screen (a smaller monitor since) is not kept.
+    Display* display = mConnection->Get();
+    const CWindowSettings::SState largest{DisplayWidth(display, mConnection->Screen()),
+                                          DisplayHeight(display, mConnection->Screen()), false};
+    return CWindowSettings::Read(mSettings, natural, smallest, largest);
+}
+
+void CEngine::SaveScreenshot(const Platform::SPicture& aPicture)
+{
+    // As with the settings: files go only into a directory of the controller's own.
+    if (mControllerOptions->LocalDirectoryName().empty())
+    {
+        return;
+    }
+    try
+    {
+        const std::filesystem::path folder =
+            std::filesystem::path(mFileSystem.GetLocalDirectoryPath()) / ScreenshotFolder;
+        std::filesystem::create_directories(folder);
+        const std::time_t now = std::time(nullptr);
+        std::tm localTime{};
+        localtime_r(&now, &localTime);
+        std::filesystem::path path;
+        for (int number = 1; path.empty() || std::filesystem::exists(path); ++number)
+        {
+            path = folder / Core::ScreenshotFileName(mTitle, localTime, number);
+        }
+        const std::vector<std::uint8_t> png = Platform::MakePngFile(aPicture);
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        file.close();
+        if (!file)
+        {
+            throw std::runtime_error("cannot write " + path.string());
+        }
+        Log("Screenshot saved to " + path.string());
+    }
+    catch (const std::exception& aFailure)
+    {
+        Log(std::string("Failed to save the screenshot: ") + aFailure.what());
+    }
+}
+
+std::string CEngine::SettingsPath()
+{
+    // Without a directory of its own, a controller's settings would land among
+    // every other program's files in the user's data folder.
+    if (!mControllerOptions || mControllerOptions->LocalDirectoryName().empty())
+    {
+        return {};
+    }
+    try
+    {
+        return mFileSystem.GetLocalFilePath(Core::CSettings::FileName);
+    }
+    catch (const std::exception& aFailure)
+    {
+        Log(std::string("Settings are not kept: ") + aFailure.what());
+        return {};
+    }
+}
+
+void CEngine::LoadSettings()
+{
+    if (const std::string path = SettingsPath(); !path.empty())
+    {
+        mSettings = Core::CSettings::Load(path);
+    }
+}
+
+void CEngine::SaveSettings()
+{
+    if (!mSettings.Changed())
+    {
+        return;
+    }
+    if (const std::string path = SettingsPath(); !path.empty() && !mSettings.Save(path))
+    {
+        Log("Failed to write the settings file " + path);
+    }
 }
 
 void CEngine::ControllerError()

@@ -2,6 +2,7 @@
 
 #include "engine/Core/CCoreModule.h"
 #include "engine/Core/CFileSystem.h"
+#include "engine/Core/CSettings.h"
 #include "engine/Engine/CControllerWrapper.h"
 #include "engine/Engine/CInputModule.h"
 #include "engine/Engine/CKestrel.h"
@@ -15,6 +16,9 @@
 #include "engine/Kestrel/ITimerFactory.h"
 #include "engine/Platform/CConsoleWindow.h"
 #include "engine/Platform/CDisplayConnection.h"
+#include "engine/Platform/CSignalWatch.h"
+#include "engine/Platform/SPicture.h"
+#include "engine/Platform/SWindowIdentity.h"
 #include "engine/Platform/CTimerFd.h"
 #include "engine/Platform/CWaitSet.h"
 #include "engine/Shaders/CShaderModule.h"
@@ -50,6 +54,7 @@ public:
     // The main window is gone: continuous frames stop.
     void OnQuit();
     void Quit() override;
+    Kestrel::ISettings& Settings() override { return mSettings; }
     void Log(const std::string& aMessage) override;
     void StartTimer() override;
     void StopTimer();
@@ -61,6 +66,10 @@ public:
     bool OnPaint();
     bool OnKeyDown(Kestrel::EKey aKey) override;
     bool OnKeyUp(Kestrel::EKey aKey) override;
+    // F12: the picture as a PNG file in the "Screenshots" folder of the local
+    // directory, its path logged (when the controller names a local directory).
+    // A failure is logged and changes nothing else.
+    void SaveScreenshot(const Platform::SPicture& aPicture);
 
 private:
     // A controller timer and the kernel timer behind it.
@@ -75,6 +84,8 @@ private:
     // Shut-down: the controller, then the modules while the context exists,
     // then the context.
     void Uninitialise();
+    // Messages, signals first; false when the loop meets the quit message.
+    bool OnMessages();
     void OnFrameTimer();
     void OnTimer(int aPosition);
     // Draws one frame through the controller and presents it.
@@ -82,16 +93,29 @@ private:
     Platform::CTimerFd& TimerHandle(const CTimer& aTimer);
     // The controller failed: frames stop, the log comes to the front.
     void ControllerError();
+    // The settings file's path; empty when the controller names no local
+    // directory or it cannot be had.
+    std::string SettingsPath();
+    // The main window's size and full-screen state as the player left them.
+    CWindowSettings::SState RememberedWindowState() const;
+    void LoadSettings();
+    void SaveSettings();
 
     std::string mTitle;
     // Where data and local files live.
     Core::CFileSystem mFileSystem;
+    // The player's settings; empty when the settings file cannot be read.
+    Core::CSettings mSettings;
     // Guards every call into the controller; dropped at shut-down.
     std::unique_ptr<CControllerWrapper> mControllerWrapper;
     std::optional<Kestrel::CControllerOptions> mControllerOptions;
     // The connection to the X server, its message queue and the engine's wait.
     std::unique_ptr<Platform::CDisplayConnection> mConnection;
     std::unique_ptr<Platform::CWaitSet> mWaitSet;
+    // SIGTERM and SIGINT, which end the run like Quit.
+    std::unique_ptr<Platform::CSignalWatch> mSignals;
+    // The class and icon of the engine's windows.
+    Platform::SWindowIdentity mIdentity;
     // Continuous frames every 20 ms; position 0 of the wait.
     std::unique_ptr<Platform::CTimerFd> mFrameTimer;
     bool mTimerStarted = false;

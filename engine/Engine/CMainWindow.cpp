@@ -14,6 +14,7 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -48,7 +49,10 @@ CMainWindow::~CMainWindow()
     if (mWindow != None)
     {
         mConnection.Unregister(mWindow);
-        XDestroyWindow(display, mWindow);
+        if (!mDestroyed)
+        {
+            XDestroyWindow(display, mWindow);
+        }
     }
     if (mInvisibleCursor != None)
     {
@@ -67,12 +71,16 @@ void CMainWindow::SetInputHandler(Kestrel::IInputHandler* aInputHandler)
     mInputHandler = aInputHandler;
 }
 
-void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize)
+void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale,
+                         const CWindowSettings::SState& aState, const Platform::SWindowIdentity& aIdentity)
 {
-    Util::Require(aDisplayXSize > 0 && aDisplayYSize > 0, "the display size is positive");
+    Util::Require(aState.mXSize > 0 && aState.mYSize > 0, "the window size is positive");
     Util::Require(mWindow == None, "the main window is created once");
-    mXSize = aDisplayXSize;
-    mYSize = aDisplayYSize;
+    mFit.emplace(aDisplayXSize, aDisplayYSize, aPixelScale);
+    mXSize = aState.mXSize;
+    mYSize = aState.mYSize;
+    mPicture = mFit->Fit(mXSize, mYSize);
+    mWindowedSize = mEarlierWindowedSize = CWindowSettings::SState{mXSize, mYSize, false};
     Display* display = mConnection.Get();
     const int screen = mConnection.Screen();
 
@@ -96,20 +104,22 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize)
     attributes.colormap = mColormap;
     attributes.background_pixel = BlackPixel(display, screen);
     attributes.border_pixel = 0;
-    attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | StructureNotifyMask;
+    attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask |
+                            StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
     mWindow = XCreateWindow(display, mConnection.Root(), x, y, static_cast<unsigned>(mXSize),
                             static_cast<unsigned>(mYSize), 0, depth, InputOutput, visual,
                             CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
     Kestrel::Check(mWindow != None, "XCreateWindow() failed");
     mConnection.Register(mWindow, *this);
 
-    // Fixed size: the window manager may neither grow nor shrink it.
+    // Any size from half the picture's source size up: smaller than that nothing
+    // can be made out.
     XSizeHints* hints = XAllocSizeHints();
-    hints->flags = USPosition | PPosition | PMinSize | PMaxSize;
+    hints->flags = USPosition | PPosition | PMinSize;
     hints->x = x;
     hints->y = y;
-    hints->min_width = hints->max_width = mXSize;
-    hints->min_height = hints->max_height = mYSize;
+    hints->min_width = std::max(1, aDisplayXSize / aPixelScale / 2);
+    hints->min_height = std::max(1, aDisplayYSize / aPixelScale / 2);
     XSetWMNormalHints(display, mWindow, hints);
     XFree(hints);
 
@@ -118,10 +128,21 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize)
     XChangeProperty(display, mWindow, mConnection.Intern("_NET_WM_NAME"), mConnection.Intern("UTF8_STRING"), 8,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
                     static_cast<int>(title.size()));
-    XClassHint classHint{const_cast<char*>("kestrel"), const_cast<char*>("KestrelMainWindow")};
-    XSetClassHint(display, mWindow, &classHint);
+    Platform::SetWindowIdentity(display, mWindow, aIdentity);
+    mIdentityIcon = aIdentity.mIcon;
+    mProtocols = mConnection.Intern("WM_PROTOCOLS");
     mDeleteWindow = mConnection.Intern("WM_DELETE_WINDOW");
-    XSetWMProtocols(display, mWindow, &mDeleteWindow, 1);
+    mPing = mConnection.Intern("_NET_WM_PING");
+    Atom protocols[] = {mDeleteWindow, mPing};
+    XSetWMProtocols(display, mWindow, protocols, 2);
+    mState = mConnection.Intern("_NET_WM_STATE");
+    mStateFullscreen = mConnection.Intern("_NET_WM_STATE_FULLSCREEN");
+    if (aState.mFullscreen)
+    {
+        // Asked for before the window is shown, a window manager maps it full screen.
+        XChangeProperty(display, mWindow, mState, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&mStateFullscreen), 1);
+    }
 
     mArrowCursor = XCreateFontCursor(display, XC_left_ptr);
     mInvisibleCursor = MakeInvisibleCursor(display, mWindow);
@@ -134,8 +155,13 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize)
 
 void CMainWindow::GetSize(std::int32_t& aDisplayXSize, std::int32_t& aDisplayYSize) const
 {
-    aDisplayXSize = mXSize;
-    aDisplayYSize = mYSize;
+    aDisplayXSize = mPicture.mXSize;
+    aDisplayYSize = mPicture.mYSize;
+}
+
+CWindowSettings::SState CMainWindow::State() const
+{
+    return CWindowSettings::SState{mWindowedSize.mXSize, mWindowedSize.mYSize, mFullscreen};
 }
 
 void CMainWindow::Close()
@@ -147,9 +173,12 @@ void CMainWindow::Close()
     // The X window itself lives on until the engine is destroyed, after the
     // OpenGL context that draws on it.
     mClosed = true;
-    XUnmapWindow(mConnection.Get(), mWindow);
-    // Gone from the screen before the run goes on.
-    XSync(mConnection.Get(), False);
+    if (!mDestroyed)
+    {
+        XUnmapWindow(mConnection.Get(), mWindow);
+        // Gone from the screen before the run goes on.
+        XSync(mConnection.Get(), False);
+    }
     OnWindowDestroyed();
 }
 
@@ -159,7 +188,7 @@ void CMainWindow::ShowError(const std::string& aMessage)
     Platform::CMessageBox box;
     if (box.Opened())
     {
-        box.Run(mEngine.Title(), aMessage, mWindow);
+        box.Run(mEngine.Title(), aMessage, mWindow, mIdentityIcon);
     }
 }
 
@@ -173,7 +202,7 @@ void CMainWindow::Redraw()
 
 void CMainWindow::StartCapturingFrames()
 {
-    mFrameCapture = std::make_unique<Platform::CFrameCapture>(mXSize, mYSize);
+    mFrameCapture = std::make_unique<Platform::CFrameCapture>();
 }
 
 void CMainWindow::StopCapturingFrames()
@@ -181,13 +210,37 @@ void CMainWindow::StopCapturingFrames()
     mFrameCapture.reset();
 }
 
+void CMainWindow::BeginFrame()
+{
+    glViewport(0, 0, mXSize, mYSize);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // OpenGL counts rows from the bottom.
+    glViewport(mPicture.mX, mYSize - mPicture.mY - mPicture.mYSize, mPicture.mXSize, mPicture.mYSize);
+}
+
 void CMainWindow::SwapBuffers()
 {
+    if (mDestroyed)
+    {
+        return;
+    }
     if (mFrameCapture)
     {
-        mFrameCapture->CaptureBackBuffer();
+        mFrameCapture->CaptureBackBuffer(mPicture.mX, mYSize - mPicture.mY - mPicture.mYSize, mPicture.mXSize,
+                                         mPicture.mYSize);
     }
     glXSwapBuffers(mConnection.Get(), mWindow);
+}
+
+void CMainWindow::HandOverClipboard()
+{
+    // A manager that does not answer within this must not hold up the exit.
+    constexpr std::chrono::seconds HandOverTimeout{2};
+    if (!mDestroyed && mClipboard && mClipboard->HandOver(HandOverTimeout))
+    {
+        mEngine.Log("The screenshot on the clipboard was handed to the clipboard manager");
+    }
 }
 
 void CMainWindow::OnEvent(const XEvent& aEvent)
@@ -208,20 +261,42 @@ void CMainWindow::OnEvent(const XEvent& aEvent)
         XSetInputFocus(mConnection.Get(), mWindow, RevertToParent, CurrentTime);
         break;
     }
+    case ConfigureNotify:
+        OnConfigure(aEvent.xconfigure.width, aEvent.xconfigure.height);
+        break;
+    case PropertyNotify:
+        if (aEvent.xproperty.atom == mState)
+        {
+            OnStateChanged();
+        }
+        break;
+    case DestroyNotify:
+        if (aEvent.xdestroywindow.window == mWindow && !mDestroyed)
+        {
+            // Not by us: the engine destroys its window only after the run.
+            mDestroyed = true;
+            mEngine.Log("The main window was destroyed by another program");
+            Close();
+        }
+        break;
     case KeyPress:
         OnKeyDown(aEvent.xkey);
         break;
     case KeyRelease:
         OnKeyUp(aEvent.xkey);
         break;
+    case FocusOut:
+        // Focus moving between this window's own parts keeps the keyboard here.
+        if (aEvent.xfocus.detail != NotifyInferior)
+        {
+            ReleaseHeldKeys();
+        }
+        break;
     case MotionNotify:
         OnMouseMove(aEvent.xmotion.x, aEvent.xmotion.y);
         break;
     case ClientMessage:
-        if (static_cast<Atom>(aEvent.xclient.data.l[0]) == mDeleteWindow)
-        {
-            Close();
-        }
+        OnClientMessage(aEvent.xclient);
         break;
     case SelectionRequest:
         mClipboard->OnSelectionRequest(aEvent.xselectionrequest);
@@ -247,6 +322,100 @@ void CMainWindow::OnWindowDestroyed()
     mConnection.PostQuit();
 }
 
+void CMainWindow::OnConfigure(int aXSize, int aYSize)
+{
+    if (aXSize == mXSize && aYSize == mYSize)
+    {
+        return;
+    }
+    mXSize = aXSize;
+    mYSize = aYSize;
+    mPicture = mFit->Fit(mXSize, mYSize);
+    if (!mFullscreen)
+    {
+        mEarlierWindowedSize = mWindowedSize;
+        mWindowedSize = CWindowSettings::SState{mXSize, mYSize, false};
+    }
+    Redraw();
+}
+
+void CMainWindow::OnClientMessage(const XClientMessageEvent& aEvent)
+{
+    if (aEvent.message_type != mProtocols)
+    {
+        return;
+    }
+    const auto protocol = static_cast<Atom>(aEvent.data.l[0]);
+    if (protocol == mDeleteWindow)
+    {
+        Close();
+    }
+    else if (protocol == mPing)
+    {
+        // The answer goes back to the root window: the window manager listens there.
+        XEvent reply{};
+        reply.xclient = aEvent;
+        reply.xclient.window = mConnection.Root();
+        XSendEvent(mConnection.Get(), mConnection.Root(), False,
+                   SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+    }
+}
+
+void CMainWindow::OnStateChanged()
+{
+    Display* display = mConnection.Get();
+    const int screen = mConnection.Screen();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool fullscreen = false;
+    if (XGetWindowProperty(display, mWindow, mState, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr)
+    {
+        const auto* states = reinterpret_cast<const Atom*>(data);
+        fullscreen = std::find(states, states + count, mStateFullscreen) != states + count;
+        XFree(data);
+    }
+    if (fullscreen && !mFullscreen && mWindowedSize.mXSize == mXSize && mWindowedSize.mYSize == mYSize &&
+        mXSize == DisplayWidth(display, screen) && mYSize == DisplayHeight(display, screen))
+    {
+        // The full-screen size came before the full-screen state and was taken
+        // for a windowed one.
+        mWindowedSize = mEarlierWindowedSize;
+    }
+    mFullscreen = fullscreen;
+}
+
+void CMainWindow::ToggleFullscreen()
+{
+    // The window manager's full-screen state, not a change of video mode: asked
+    // of the window manager, which answers with the new size and state.
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = mWindow;
+    request.xclient.message_type = mState;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 2; // _NET_WM_STATE_TOGGLE
+    request.xclient.data.l[1] = static_cast<long>(mStateFullscreen);
+    request.xclient.data.l[3] = 1; // asked by an application
+    XSendEvent(mConnection.Get(), mConnection.Root(), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &request);
+}
+
+void CMainWindow::ReleaseHeldKeys()
+{
+    for (const std::uint32_t virtualKey : mHeldKeys.ReleaseAll())
+    {
+        if (mInputHandler != nullptr)
+        {
+            mInputHandler->OnKeyUp(virtualKey);
+        }
+    }
+}
+
 void CMainWindow::OnMouseMove(int aX, int aY)
 {
     mCursorInWindow = aX >= 0 && aX < mXSize && aY >= 0 && aY < mYSize;
@@ -269,6 +438,12 @@ void CMainWindow::SetCursorVisible(bool aVisible)
 void CMainWindow::OnKeyDown(const XKeyEvent& aEvent)
 {
     const std::uint32_t virtualKey = VirtualKey(aEvent);
+    if (virtualKey == Platform::VirtualKeyF11 ||
+        (virtualKey == Platform::VirtualKeyReturn && (aEvent.state & Mod1Mask) != 0))
+    {
+        ToggleFullscreen();
+        return;
+    }
     if (IsSystemKey(aEvent, virtualKey))
     {
         // Alt+F4 closes the window like the close box, as it does everywhere.
@@ -289,6 +464,7 @@ void CMainWindow::OnKeyDown(const XKeyEvent& aEvent)
     }
     if (mInputHandler != nullptr && virtualKey != 0)
     {
+        mHeldKeys.Press(virtualKey);
         mInputHandler->OnKeyDown(virtualKey);
     }
 }
@@ -296,7 +472,10 @@ void CMainWindow::OnKeyDown(const XKeyEvent& aEvent)
 void CMainWindow::OnKeyUp(const XKeyEvent& aEvent)
 {
     const std::uint32_t virtualKey = VirtualKey(aEvent);
-    if (!IsSystemKey(aEvent, virtualKey) && mInputHandler != nullptr && virtualKey != 0)
+    // A key whose press reached the game is released whatever modifiers are down
+    // by now; Alt's own release and Alt combinations stay the window system's.
+    const bool wasHeld = mHeldKeys.Release(virtualKey);
+    if ((wasHeld || !IsSystemKey(aEvent, virtualKey)) && mInputHandler != nullptr && virtualKey != 0)
     {
         mInputHandler->OnKeyUp(virtualKey);
     }
@@ -329,6 +508,7 @@ void CMainWindow::TakeScreenshot(Time aTime)
         return;
     }
     const Platform::SPicture picture = mFrameCapture->Picture();
+    mEngine.SaveScreenshot(picture);
     std::map<Atom, std::vector<std::uint8_t>> contents;
     contents[mConnection.Intern("image/bmp")] = Platform::MakeBitmapFile(picture);
     contents[mConnection.Intern("image/png")] = Platform::MakePngFile(picture);

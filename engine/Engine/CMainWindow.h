@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/Engine/CHeldKeys.h"
+#include "engine/Engine/CPictureFit.h"
+#include "engine/Engine/CWindowSettings.h"
 #include "engine/Kestrel/IDisplay.h"
 #include "engine/Kestrel/IInputHandler.h"
 #include "engine/Platform/CClipboard.h"
 #include "engine/Platform/CDisplayConnection.h"
 #include "engine/Platform/CFrameCapture.h"
 #include "engine/Platform/IEventHandler.h"
+#include "engine/Platform/SWindowIdentity.h"
 
 #include <epoxy/glx.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine
@@ -18,11 +23,14 @@ namespace Engine
 
 class CEngine;
 
-// The game's drawing surface: a fixed-size X window whose client area is exactly
-// the display size the controller asked for. It turns X events into engine calls
-// (paints into frames, keys into calls of its input handler, the close request
-// into the end of the run), hides the pointer while the keyboard is in use and
-// puts the picture on the clipboard when F12 is pressed.
+// The game's drawing surface: an X window of any size, opened at the display size
+// the controller asked for (or the size the player left it at), that shows the
+// controller's picture scaled and centred on black (CPictureFit). It turns X
+// events into engine calls (paints into frames, keys into calls of its input
+// handler, the close request or the window's destruction into the end of the
+// run), switches full screen on F11 and Alt+Enter, answers the window manager's
+// pings, hides the pointer while the keyboard is in use and takes a screenshot
+// when F12 is pressed.
 class CMainWindow : public Kestrel::IDisplay, public Platform::IEventHandler
 {
 public:
@@ -36,9 +44,17 @@ public:
     // The frame-buffer configuration the window was made for; null when the
     // server offers none that OpenGL can use.
     GLXFBConfig FrameBufferConfig() const { return mFrameBufferConfig; }
-    // Makes the window, shown, centred on the screen and on top. Both sizes > 0.
-    void Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize);
+    // Makes the window, shown, centred on the screen and on top, at the size and
+    // full-screen state of aState. The display size is a multiple of aPixelScale
+    // (see CPictureFit).
+    void Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale,
+                const CWindowSettings::SState& aState, const Platform::SWindowIdentity& aIdentity);
+    // The size of the picture the controller draws: the display size fitted to the
+    // window as it is now.
     void GetSize(std::int32_t& aDisplayXSize, std::int32_t& aDisplayYSize) const override;
+    // The size and full-screen state to remember for the next run: the last size
+    // the window had outside full screen.
+    CWindowSettings::SState State() const;
     // Takes the window off the screen; the end of the run follows.
     void Close();
     // A modal error box above the window, captioned with the engine's title.
@@ -49,14 +65,25 @@ public:
     // context current. StopCapturingFrames releases it while the context exists.
     void StartCapturingFrames();
     void StopCapturingFrames();
-    // Captures the back buffer and presents it.
+    // Prepares the window for a frame: black around the picture, and OpenGL's
+    // viewport on the picture, so the controller draws in picture pixels.
+    void BeginFrame();
+    // Captures the picture from the back buffer and presents it.
     void SwapBuffers();
+    // At exit: the screenshot on the clipboard goes to the clipboard manager.
+    void HandOverClipboard();
 
     void OnEvent(const XEvent& aEvent) override;
     void OnPaint() override;
 
 private:
     void OnWindowDestroyed();
+    void OnConfigure(int aXSize, int aYSize);
+    void OnClientMessage(const XClientMessageEvent& aEvent);
+    void OnStateChanged();
+    void ToggleFullscreen();
+    // Every held key is released, as its release will not come to this window.
+    void ReleaseHeldKeys();
     void OnMouseMove(int aX, int aY);
     void SetCursorVisible(bool aVisible);
     void OnKeyDown(const XKeyEvent& aEvent);
@@ -77,19 +104,38 @@ private:
     // The arrow, and the empty cursor shown while typing.
     Cursor mArrowCursor = None;
     Cursor mInvisibleCursor = None;
+    // The program's icon, for the error boxes too.
+    std::vector<long> mIdentityIcon;
+    Atom mProtocols = None;
     Atom mDeleteWindow = None;
+    Atom mPing = None;
+    Atom mState = None;
+    Atom mStateFullscreen = None;
     std::unique_ptr<Platform::CClipboard> mClipboard;
     // The last presented frame, once the OpenGL context exists.
     std::unique_ptr<Platform::CFrameCapture> mFrameCapture;
-    // Client size requested at Create.
+    // Where the picture goes in the window; set by Create.
+    std::optional<CPictureFit> mFit;
+    // The window's client size now, and the picture's place in it.
     std::int32_t mXSize = 0;
     std::int32_t mYSize = 0;
+    CPictureFit::SRectangle mPicture;
+    // The window manager shows the window full screen.
+    bool mFullscreen = false;
+    // The last two sizes outside full screen: a window manager may report the
+    // full-screen size before it reports the full-screen state, and then the one
+    // before is the size to remember.
+    CWindowSettings::SState mWindowedSize;
+    CWindowSettings::SState mEarlierWindowedSize;
+    CHeldKeys mHeldKeys;
     // What this window last told the server about the pointer's visibility.
     bool mCursorVisible = true;
     // The last pointer position seen lay inside the client area.
     bool mCursorInWindow = false;
     // Close has run; the window is off the screen.
     bool mClosed = false;
+    // Another client destroyed the window: nothing may be drawn on it or done to it.
+    bool mDestroyed = false;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "util/IByteStream.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace Kestrel
 {
 
+class ISettings;
 class ITimer;
 
 // The engine's general services for a controller: files of the data and local
@@ -37,6 +39,9 @@ public:
     virtual void Log(const std::string& aMessage) = 0;
     // Requests one frame (while continuous frames are off).
     virtual void Redraw() = 0;
+    // The size in pixels of the picture that frames draw now: the display size
+    // fitted to the window, which the player may resize at any time.
+    virtual void GetDisplaySize(std::int32_t& aXSize, std::int32_t& aYSize) = 0;
     // Switches to continuous frames every 20 ms; calling it twice is a fatal error.
     virtual void StartTimer() = 0;
     // A new stopped timer whose ticks call aCallback; the engine owns it.
@@ -45,6 +50,8 @@ public:
     virtual std::string FormatDateTime(std::chrono::system_clock::time_point aTime) = 0;
     // Closes the main window, which ends the run.
     virtual void Quit() = 0;
+    // The player's settings, kept in the local directory between runs.
+    virtual ISettings& Settings() = 0;
 };
 
 } // namespace Kestrel

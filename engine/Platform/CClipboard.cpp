@@ -4,6 +4,8 @@
 
 #include <X11/Xatom.h>
 
+#include <poll.h>
+
 namespace Platform
 {
 
@@ -24,6 +26,47 @@ bool CClipboard::Offer(Time aTime, std::map<Atom, std::vector<std::uint8_t>> aCo
     }
     mContents = std::move(aContents);
     return true;
+}
+
+bool CClipboard::HandOver(std::chrono::milliseconds aTimeout)
+{
+    Display* display = mConnection.Get();
+    const Atom manager = mConnection.Intern("CLIPBOARD_MANAGER");
+    if (mContents.empty() || XGetSelectionOwner(display, mClipboard) != mOwner ||
+        XGetSelectionOwner(display, manager) == None)
+    {
+        return false;
+    }
+    const Atom saveTargets = mConnection.Intern("SAVE_TARGETS");
+    XConvertSelection(display, manager, saveTargets, mConnection.Intern("KESTREL_SAVE_TARGETS"), mOwner,
+                      CurrentTime);
+    XFlush(display);
+    const auto deadline = std::chrono::steady_clock::now() + aTimeout;
+    for (;;)
+    {
+        while (XPending(display) > 0)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == SelectionRequest && event.xselectionrequest.owner == mOwner)
+            {
+                OnSelectionRequest(event.xselectionrequest);
+            }
+            else if (event.type == SelectionNotify && event.xselection.selection == manager)
+            {
+                // A property of None means the manager refused.
+                return event.xselection.property != None;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+        {
+            return false;
+        }
+        pollfd connection{mConnection.FileDescriptor(), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
 }
 
 void CClipboard::OnSelectionRequest(const XSelectionRequestEvent& aRequest)

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     // Takes the selection with aContents (data by target atom); false when the
     // server gave it to no one.
     bool Offer(Time aTime, std::map<Atom, std::vector<std::uint8_t>> aContents);
+    // At exit: hands what this window offers to the clipboard manager, where one
+    // runs, so that it outlives the program (the ICCCM SAVE_TARGETS convention),
+    // serving the manager's requests until it says it is done or aTimeout has
+    // passed. Other events are dropped: the run is over. True when the manager
+    // took it.
+    bool HandOver(std::chrono::milliseconds aTimeout);
     // Event handling of the owner window.
     void OnSelectionRequest(const XSelectionRequestEvent& aRequest);
     void OnSelectionClear(const XSelectionClearEvent& aClear);

@@ -52,7 +52,8 @@ void WriteToStandardError(const std::string& aLine)
 
 } // namespace
 
-CConsoleWindow::CConsoleWindow(CDisplayConnection& aConnection, const std::string& aTitle)
+CConsoleWindow::CConsoleWindow(CDisplayConnection& aConnection, const std::string& aTitle,
+                               const SWindowIdentity& aIdentity)
     : mConnection(aConnection), mDisplay(aConnection.Get())
 {
     const int screen = mConnection.Screen();
@@ -78,9 +79,10 @@ CConsoleWindow::CConsoleWindow(CDisplayConnection& aConnection, const std::strin
     sizeHints.y = y;
     sizeHints.width = ClientXSize;
     sizeHints.height = ClientYSize;
-    XClassHint classHint{const_cast<char*>("kestrel-console"), const_cast<char*>("KestrelConsoleWindow")};
     Xutf8SetWMProperties(mDisplay, mWindow, caption.c_str(), caption.c_str(), nullptr, 0, &sizeHints, nullptr,
-                         &classHint);
+                         nullptr);
+    // The game's class and icon: a task bar groups the log with the game.
+    SetWindowIdentity(mDisplay, mWindow, aIdentity);
     XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_NAME"), mConnection.Intern("UTF8_STRING"),
                     8, PropModeReplace, reinterpret_cast<const unsigned char*>(caption.data()),
                     static_cast<int>(caption.size()));

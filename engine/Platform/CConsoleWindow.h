@@ -5,6 +5,7 @@
 #include "engine/Platform/CConsoleLines.h"
 #include "engine/Platform/CDisplayConnection.h"
 #include "engine/Platform/IEventHandler.h"
+#include "engine/Platform/SWindowIdentity.h"
 
 #include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
@@ -28,7 +29,8 @@ public:
     static constexpr int WheelLines = 3;
 
     // Creates the window, hidden, captioned aTitle followed by " – Console".
-    CConsoleWindow(CDisplayConnection& aConnection, const std::string& aTitle);
+    CConsoleWindow(CDisplayConnection& aConnection, const std::string& aTitle,
+                   const SWindowIdentity& aIdentity);
     ~CConsoleWindow() override;
     CConsoleWindow(const CConsoleWindow&) = delete;
     CConsoleWindow& operator=(const CConsoleWindow&) = delete;

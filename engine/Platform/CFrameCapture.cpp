@@ -19,17 +19,9 @@ GLint Integer(GLenum aName)
 
 } // namespace
 
-CFrameCapture::CFrameCapture(int aXSize, int aYSize) : mXSize(aXSize), mYSize(aYSize)
+CFrameCapture::CFrameCapture()
 {
-    const GLint previous = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
     glGenBuffers(1, &mBuffer);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
-    // No initial contents: the first capture fills it, and until then Picture
-    // is black without asking the buffer. Uploading a black picture here would
-    // cost start-up a picture's worth of fresh pages twice over.
-    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(SPicture::RowPitch(mXSize)) * mYSize, nullptr,
-                 GL_STREAM_READ);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(previous));
     Kestrel::Check(glGetError() == GL_NO_ERROR, "creating the frame capture buffer failed");
 }
 
@@ -38,7 +30,7 @@ CFrameCapture::~CFrameCapture()
     glDeleteBuffers(1, &mBuffer);
 }
 
-void CFrameCapture::CaptureBackBuffer()
+void CFrameCapture::CaptureBackBuffer(int aX, int aY, int aXSize, int aYSize)
 {
     const GLint readFramebuffer = Integer(GL_READ_FRAMEBUFFER_BINDING);
     const GLint packBuffer = Integer(GL_PIXEL_PACK_BUFFER_BINDING);
@@ -47,9 +39,18 @@ void CFrameCapture::CaptureBackBuffer()
     const GLint readBuffer = Integer(GL_READ_BUFFER);
     glReadBuffer(GL_BACK);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, mBuffer);
+    if (aXSize != mXSize || aYSize != mYSize)
+    {
+        // Storage only: the capture fills it. The size changes only when the
+        // window does, so the frames in between reuse it.
+        mXSize = aXSize;
+        mYSize = aYSize;
+        glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(SPicture::RowPitch(mXSize)) * mYSize,
+                     nullptr, GL_STREAM_READ);
+    }
     // Rows padded to 4 bytes, bottom row first: the bitmap layout as it is.
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, mXSize, mYSize, GL_BGR, GL_UNSIGNED_BYTE, nullptr);
+    glReadPixels(aX, aY, mXSize, mYSize, GL_BGR, GL_UNSIGNED_BYTE, nullptr);
     mCaptured = true;
     glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(packBuffer));
@@ -59,8 +60,10 @@ void CFrameCapture::CaptureBackBuffer()
 
 SPicture CFrameCapture::Picture() const
 {
-    SPicture picture{mXSize, mYSize, std::vector<std::uint8_t>(SPicture::RowPitch(mXSize) * mYSize)};
-    if (!mCaptured)
+    SPicture picture{mXSize, mYSize,
+                     std::vector<std::uint8_t>(static_cast<std::size_t>(SPicture::RowPitch(mXSize)) *
+                                               static_cast<std::size_t>(mYSize))};
+    if (!mCaptured || picture.mRows.empty())
     {
         return picture;
     }

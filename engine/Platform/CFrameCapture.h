@@ -16,20 +16,22 @@ class CFrameCapture
 public:
     // Needs the OpenGL context current; the buffer is released by the destructor
     // while it still is.
-    CFrameCapture(int aXSize, int aYSize);
+    CFrameCapture();
     ~CFrameCapture();
     CFrameCapture(const CFrameCapture&) = delete;
     CFrameCapture& operator=(const CFrameCapture&) = delete;
 
-    // Copies the back buffer of the default framebuffer. OpenGL state that this
+    // Copies a rectangle of the back buffer of the default framebuffer (OpenGL's
+    // window coordinates: from the bottom-left corner). OpenGL state that this
     // touches is restored, so the controller's drawing state is left alone.
-    void CaptureBackBuffer();
+    void CaptureBackBuffer(int aX, int aY, int aXSize, int aYSize);
     // The last frame captured (black before the first).
     SPicture Picture() const;
 
 private:
-    int mXSize;
-    int mYSize;
+    // The size of the last capture, which the buffer is made for.
+    int mXSize = 0;
+    int mYSize = 0;
     // The pixel pack buffer holding the last capture.
     GLuint mBuffer = 0;
     // The buffer holds a frame; before that its contents are undefined.

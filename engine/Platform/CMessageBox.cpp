@@ -1,5 +1,6 @@
 #include "engine/Platform/CMessageBox.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -86,7 +87,8 @@ void CMessageBox::Layout(const std::string& aMessage)
     mYSize = static_cast<int>(mLines.size()) * mFont->height + 3 * Margin + ButtonYSize;
 }
 
-void CMessageBox::Run(const std::string& aCaption, const std::string& aMessage, Window aOwner)
+void CMessageBox::Run(const std::string& aCaption, const std::string& aMessage, Window aOwner,
+                      const std::vector<long>& aIcon)
 {
     if (mFont == nullptr)
     {
@@ -112,6 +114,12 @@ void CMessageBox::Run(const std::string& aCaption, const std::string& aMessage, 
     if (aOwner != None)
     {
         XSetTransientForHint(mDisplay, mWindow, aOwner);
+    }
+    if (!aIcon.empty())
+    {
+        XChangeProperty(mDisplay, mWindow, XInternAtom(mDisplay, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(aIcon.data()),
+                        static_cast<int>(aIcon.size()));
     }
     Atom deleteWindow = XInternAtom(mDisplay, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(mDisplay, mWindow, &deleteWindow, 1);

@@ -22,9 +22,11 @@ public:
     CMessageBox& operator=(const CMessageBox&) = delete;
 
     bool Opened() const { return mDisplay != nullptr; }
-    // Shows the box centred on the screen (kept above aOwner when given) and
-    // returns when the user has closed it.
-    void Run(const std::string& aCaption, const std::string& aMessage, Window aOwner);
+    // Shows the box centred on the screen (kept above aOwner when given), with the
+    // program's icon (_NET_WM_ICON data, none when empty), and returns when the
+    // user has closed it.
+    void Run(const std::string& aCaption, const std::string& aMessage, Window aOwner,
+             const std::vector<long>& aIcon);
 
 private:
     void Layout(const std::string& aMessage);

@@ -4,13 +4,15 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 #include <cerrno>
 
 namespace Platform
 {
 
 CWaitSet::CWaitSet(int aMessageFd, std::function<bool()> aMessagesPending)
-    : mMessageFd(aMessageFd), mMessagesPending(std::move(aMessagesPending))
+    : mMessageFds{aMessageFd}, mMessagesPending(std::move(aMessagesPending))
 {
 }
 
@@ -20,15 +22,23 @@ int CWaitSet::Add(int aTimerFd)
     return Count() - 1;
 }
 
+void CWaitSet::AddMessageSource(int aFd)
+{
+    mMessageFds.push_back(aFd);
+}
+
 int CWaitSet::Wait()
 {
     std::vector<pollfd> fds;
-    fds.reserve(mTimerFds.size() + 1);
+    fds.reserve(mTimerFds.size() + mMessageFds.size());
     for (const int fd : mTimerFds)
     {
         fds.push_back(pollfd{fd, POLLIN, 0});
     }
-    fds.push_back(pollfd{mMessageFd, POLLIN, 0});
+    for (const int fd : mMessageFds)
+    {
+        fds.push_back(pollfd{fd, POLLIN, 0});
+    }
 
     for (;;)
     {
@@ -49,7 +59,8 @@ int CWaitSet::Wait()
                 return position;
             }
         }
-        if (messagesWaiting || fds.back().revents != 0)
+        if (messagesWaiting || std::any_of(fds.begin() + Count(), fds.end(),
+                                           [](const pollfd& aFd) { return aFd.revents != 0; }))
         {
             return Count();
         }

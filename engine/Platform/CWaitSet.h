@@ -20,6 +20,8 @@ public:
 
     // Appends a timer descriptor; returns its position.
     int Add(int aTimerFd);
+    // Another descriptor whose readiness counts as messages waiting (signals).
+    void AddMessageSource(int aFd);
     int Count() const { return static_cast<int>(mTimerFds.size()); }
     // Blocks; returns the position of the ready timer that wins, or Count() for
     // messages.
@@ -28,7 +30,8 @@ public:
 private:
     // The timer descriptors in priority order.
     std::vector<int> mTimerFds;
-    int mMessageFd;
+    // The message connection's descriptor and the other message sources.
+    std::vector<int> mMessageFds;
     std::function<bool()> mMessagesPending;
 };
 

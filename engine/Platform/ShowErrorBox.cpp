@@ -1,6 +1,8 @@
 #include "engine/Kestrel/ShowErrorBox.h"
 
+#include "engine/Core/CFileSystem.h"
 #include "engine/Platform/CMessageBox.h"
+#include "engine/Platform/SWindowIdentity.h"
 
 #include <iostream>
 
@@ -13,7 +15,8 @@ void ShowErrorBox(const std::string& aCaption, const std::string& aMessage)
     Platform::CMessageBox box;
     if (box.Opened())
     {
-        box.Run(aCaption, aMessage, None);
+        box.Run(aCaption, aMessage, None,
+                Platform::LoadWindowIcon(Core::CFileSystem().GetDataFilePath(Platform::WindowIconFileName)));
     }
 }
 

@@ -10,8 +10,10 @@ namespace Platform
 // Windows virtual-key numbers that the engine uses by name.
 inline constexpr std::uint32_t VirtualKeyF4 = 0x73;
 inline constexpr std::uint32_t VirtualKeyF10 = 0x79;
+inline constexpr std::uint32_t VirtualKeyF11 = 0x7A;
 inline constexpr std::uint32_t VirtualKeyF12 = 0x7B;
 inline constexpr std::uint32_t VirtualKeyAlt = 0x12;
+inline constexpr std::uint32_t VirtualKeyReturn = 0x0D;
 
 // The Windows virtual-key number of an X keysym, so that the input module keeps
 // one table for every platform; 0 for a keysym that has none here. Modifier keys

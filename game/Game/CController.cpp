@@ -18,6 +18,9 @@ namespace
 
 constexpr std::int32_t DisplayXSize = 960;
 constexpr std::int32_t DisplayYSize = 576;
+// The program's 320 x 192 screen, three times over: other window sizes show it at
+// other whole factors.
+constexpr std::int32_t PixelScale = 3;
 constexpr const char* LocalDirectoryName = "Brindlemoor";
 constexpr const char* NewGameCommandLine = "-newgame";
 
@@ -29,7 +32,7 @@ CController::~CController() = default;
 
 Kestrel::CControllerOptions CController::GetOptions()
 {
-    return Kestrel::CControllerOptions(DisplayXSize, DisplayYSize, LocalDirectoryName);
+    return Kestrel::CControllerOptions(DisplayXSize, DisplayYSize, LocalDirectoryName, PixelScale);
 }
 
 void CController::Initialise(Kestrel::IKestrel& aKestrel)

@@ -7,7 +7,6 @@
 #include "game/Game/IUIEvents.h"
 #include "game/Game/ReadDataFile.h"
 #include "game/Game/SplitLines.h"
-#include "game/Render/CDisplay.h"
 #include "game/Render/TextureSampling.h"
 #include "game/Text/CText.h"
 
@@ -39,6 +38,11 @@ void CInstructionsController::Render()
     {
         Initialise();
     }
+    if (const Render::CPictureScale scale = Render::CPictureScale::Current(mKestrel); scale != mScale)
+    {
+        mScale = scale;
+        Layout();
+    }
     mScene->Render();
 }
 
@@ -67,38 +71,52 @@ void CInstructionsController::Initialise()
     Kestrel::ITextureModule& textures = mKestrel.Textures();
     mPageImage = &textures.LoadImage("Instructions.png");
     Render::SetSampling(*mPageImage, Render::ESampling::Linear);
-    Kestrel::ITexture& edgeImage = textures.LoadImage("Instructions edge.png");
-    Render::SetSampling(edgeImage, Render::ESampling::Linear);
+    mEdgeImage = &textures.LoadImage("Instructions edge.png");
+    Render::SetSampling(*mEdgeImage, Render::ESampling::Linear);
     mFont = &mKestrel.Fonts().LoadFont(mGameInfo.MenuFont());
     mScene = std::make_unique<Render::CScene>(mKestrel, SceneCapacity);
+    mLines = SplitLines(ReadDataFile(mKestrel.Core(), "Instructions.txt"));
+    mScale = Render::CPictureScale::Current(mKestrel);
+    Layout();
+}
+
+void CInstructionsController::Layout()
+{
+    mScene->Reset(0);
     mPageSprite = mScene->CreateSprite();
-    mScene->SetSprite(mPageSprite, 0, 0, Render::CDisplay::WindowXSize, Render::CDisplay::WindowYSize, *mPageImage);
+    mScene->SetSprite(mPageSprite, 0, 0, mScale.PictureXSize(), mScale.PictureYSize(), *mPageImage);
     mFirstTextSprite = mScene->NumSprites();
 
-    Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize, 140, 30,
-                     680, 0.0f, 2, 0.0f);
-    text.SetFont(*mFont, mGameInfo.MenuFontSize());
-    for (const std::string& line : SplitLines(ReadDataFile(mKestrel.Core(), "Instructions.txt")))
+    Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, mScale.PictureYSize(),
+                     mScale(140), mScale(30), mScale(680), 0.0f, mScale(2), 0.0f);
+    text.SetFont(*mFont, mScale(mGameInfo.MenuFontSize()));
+    for (const std::string& line : mLines)
     {
         WriteLine(text, line);
     }
     // Text longer than the scene was made for gets a scene sized to it.
     mScene->Reserve(mScene->NumSprites() + static_cast<std::int32_t>(text.NumFragments()));
-    text.End(mTextYSize);
+    std::int32_t textYSize = 0;
+    text.End(textYSize);
+    mTextYSize = mScale.ToLayout(textYSize);
     mEndTextSprite = mScene->NumSprites();
 
     // The edge strips, then the hint on the bottom one: drawn after the text, over it.
-    const std::int32_t bottomEdgeY = Render::CDisplay::WindowYSize - EdgeYSize;
-    Text::CText hint(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize,
-                     Render::CDisplay::WindowXSize / 2, bottomEdgeY + 6, -1, 0.5f, 0, 0.0f);
-    hint.SetFont(*mFont, HintFontSize);
+    const std::int32_t bottomEdgeY = Render::CPictureScale::LayoutYSize - EdgeYSize;
+    Text::CText hint(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, mScale.PictureYSize(),
+                     mScale(Render::CPictureScale::LayoutXSize / 2), mScale(bottomEdgeY + 6), -1, 0.5f, 0, 0.0f);
+    hint.SetFont(*mFont, mScale(HintFontSize));
     hint.Write(Hint);
     mScene->Reserve(mScene->NumSprites() + 2 + static_cast<std::int32_t>(hint.NumFragments()));
     for (const std::int32_t y : {0, bottomEdgeY})
     {
-        mScene->SetSprite(mScene->CreateSprite(), 0, y, Render::CDisplay::WindowXSize, EdgeYSize, edgeImage);
+        // Each strip reaches to the next one's edge in picture pixels, so no gap opens between them.
+        mScene->SetSprite(mScene->CreateSprite(), 0, mScale(y), mScale.PictureXSize(),
+                          mScale(y + EdgeYSize) - mScale(y), *mEdgeImage);
     }
     hint.End();
+    // The text stays scrolled as far as it was.
+    MoveText(-mScale(mScrollPos));
 }
 
 void CInstructionsController::WriteLine(Text::CText& aText, const std::string& aLine)
@@ -106,9 +124,9 @@ void CInstructionsController::WriteLine(Text::CText& aText, const std::string& a
     // Gap lines write a space so that their height follows the gap's font size.
     if (aLine == "-" || aLine == "--")
     {
-        aText.SetFont(*mFont, aLine == "-" ? SmallGapSize : mGameInfo.MenuFontSize() + LargeGapExtra);
+        aText.SetFont(*mFont, mScale(aLine == "-" ? SmallGapSize : mGameInfo.MenuFontSize() + LargeGapExtra));
         aText.Write(" \n");
-        aText.SetFont(*mFont, mGameInfo.MenuFontSize());
+        aText.SetFont(*mFont, mScale(mGameInfo.MenuFontSize()));
         return;
     }
     aText.Write(aLine + "\n");
@@ -129,12 +147,19 @@ void CInstructionsController::Scroll(std::int32_t aDelta)
         }
         aDelta = std::min(aDelta, lastScrollPos - mScrollPos);
     }
+    // Moved by the difference of the rounded positions, so that steps never add up
+    // to more or less than the place the position stands for.
+    MoveText(mScale(mScrollPos) - mScale(mScrollPos + aDelta));
     mScrollPos += aDelta;
+    mKestrel.Core().Redraw();
+}
+
+void CInstructionsController::MoveText(std::int32_t aDeltaY)
+{
     for (std::int32_t id = mFirstTextSprite; id < mEndTextSprite; ++id)
     {
-        mScene->MoveSprite(static_cast<std::uint32_t>(id), 0, -aDelta);
+        mScene->MoveSprite(static_cast<std::uint32_t>(id), 0, aDeltaY);
     }
-    mKestrel.Core().Redraw();
 }
 
 } // namespace Game

@@ -2,11 +2,13 @@
 
 #include "engine/Kestrel/EKey.h"
 #include "game/Game/CGameInfo.h"
+#include "game/Render/CPictureScale.h"
 #include "game/Render/CScene.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Kestrel
 {
@@ -44,21 +46,29 @@ public:
 
 private:
     void Initialise();
+    // Lays the page out at the picture's size now, scrolled as it was.
+    void Layout();
     void WriteLine(Text::CText& aText, const std::string& aLine);
     void Scroll(std::int32_t aDelta);
+    // Moves the text's sprites by aDeltaY picture pixels.
+    void MoveText(std::int32_t aDeltaY);
 
     Kestrel::IKestrel& mKestrel;
     IUIEvents& mUIEvents;
     const CGameInfo& mGameInfo;
     bool mInitialised = false;
     Kestrel::ITexture* mPageImage = nullptr;   // "Instructions.png"
+    Kestrel::ITexture* mEdgeImage = nullptr;   // "Instructions edge.png"
     Kestrel::IFont* mFont = nullptr;           // the menu font
     std::unique_ptr<Render::CScene> mScene;
     std::uint32_t mPageSprite = 0;
     std::int32_t mFirstTextSprite = 0;         // the text's sprites, the ones that scroll:
     std::int32_t mEndTextSprite = 0;           // from mFirstTextSprite up to this one
-    std::int32_t mScrollPos = 0;               // how far the text has moved up, in pixels
-    std::int32_t mTextYSize = 0;               // height of the laid-out text in pixels
+    std::vector<std::string> mLines;           // "Instructions.txt", read once
+    // Positions below are in the layout's pixels (CPictureScale).
+    std::int32_t mScrollPos = 0;               // how far the text has moved up
+    std::int32_t mTextYSize = 0;               // height of the laid-out text
+    Render::CPictureScale mScale{Render::CPictureScale::LayoutXSize, Render::CPictureScale::LayoutYSize};
 };
 
 } // namespace Game

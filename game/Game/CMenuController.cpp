@@ -7,7 +7,6 @@
 #include "engine/Kestrel/ITexture.h"
 #include "engine/Kestrel/ITextureModule.h"
 #include "game/Game/IUIEvents.h"
-#include "game/Render/CDisplay.h"
 #include "game/Render/TextureSampling.h"
 #include "game/Text/CText.h"
 
@@ -43,14 +42,22 @@ void CMenuController::Initialise()
     Render::SetSampling(*mCursorImage, Render::ESampling::Linear);
     Kestrel::Check(glGetError() == GL_NO_ERROR, "OpenGL error after loading the menu's pictures");
     mFont = &mKestrel.Fonts().LoadFont(mGameInfo.MenuFont());
+    mTitleFont = &mKestrel.Fonts().LoadFont(mGameInfo.TitleFont());
     mScene = std::make_unique<Render::CScene>(mKestrel, SceneCapacity);
+    mScale = Render::CPictureScale::Current(mKestrel);
+    Layout();
+}
+
+void CMenuController::Layout()
+{
+    mScene->Reset(0);
     mTitleSprite = mScene->CreateSprite();
-    mScene->SetSprite(mTitleSprite, 0, 0, Render::CDisplay::WindowXSize, Render::CDisplay::WindowYSize, *mTitleImage);
+    mScene->SetSprite(mTitleSprite, 0, 0, mScale.PictureXSize(), mScale.PictureYSize(), *mTitleImage);
     mCursorSprite = mScene->CreateSprite();
 
-    Text::CText title(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize,
-                      Render::CDisplay::WindowXSize / 2, 35, 920, 0.5f, 0, 0.0f);
-    title.SetFont(mKestrel.Fonts().LoadFont(mGameInfo.TitleFont()), mGameInfo.TitleFontSize());
+    Text::CText title(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, mScale.PictureYSize(),
+                      mScale(Render::CPictureScale::LayoutXSize / 2), mScale(35), mScale(920), 0.5f, 0, 0.0f);
+    title.SetFont(*mTitleFont, mScale(mGameInfo.TitleFontSize()));
     title.Write(mGameInfo.Title());
     title.End();
     mNumStaticSprites = mScene->NumSprites();
@@ -65,6 +72,13 @@ void CMenuController::Reset(bool aHasResume)
 
 void CMenuController::Render()
 {
+    if (const Render::CPictureScale scale = Render::CPictureScale::Current(mKestrel); scale != mScale)
+    {
+        mScale = scale;
+        Layout();
+        UpdateMenuText();
+        UpdateCursor();
+    }
     mScene->Render();
 }
 
@@ -101,9 +115,9 @@ void CMenuController::UpdateMenuText()
     {
         mModel.SetSlotDates(FindSaves());
     }
-    Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, Render::CDisplay::WindowYSize, TextX,
-                     MenuBottom - LinePitch * mModel.NumItems(), -1, 0.0f, LineSpacing, 0.0f);
-    text.SetFont(*mFont, mGameInfo.MenuFontSize());
+    Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, mScale.PictureYSize(), mScale(TextX),
+                     mScale(MenuBottom - LinePitch * mModel.NumItems()), -1, 0.0f, mScale(LineSpacing), 0.0f);
+    text.SetFont(*mFont, mScale(mGameInfo.MenuFontSize()));
     for (const std::string& line : mModel.Lines())
     {
         text.Write(line + "\n");
@@ -115,7 +129,8 @@ void CMenuController::UpdateCursor()
 {
     // One pixel below the top of the text block, one line pitch per line.
     const std::int32_t y = MenuBottom + 1 - LinePitch * (mModel.NumItems() - mModel.Line());
-    mScene->SetSprite(mCursorSprite, CursorX, y, CursorXSize, CursorYSize, *mCursorImage);
+    mScene->SetSprite(mCursorSprite, mScale(CursorX), mScale(y), mScale(CursorXSize), mScale(CursorYSize),
+                      *mCursorImage);
 }
 
 void CMenuController::MenuItem()
@@ -160,8 +175,23 @@ void CMenuController::ChangeMenu(CMenuModel::EPage aMenu)
 CMenuModel::SlotDates CMenuController::FindSaves()
 {
     Kestrel::ICoreModule& core = mKestrel.Core();
-    const auto files = core.GetLocalFiles();
     CMenuModel::SlotDates dates;
+    std::unordered_map<std::string, Kestrel::SFileEntry> files;
+    try
+    {
+        files = core.GetLocalFiles();
+    }
+    catch (const std::exception& aFailure)
+    {
+        // A local directory that cannot be had (a plain file in its place) holds no
+        // saves: the page shows empty slots, and the log says why, once a run.
+        if (!mLocalFilesFailureLogged)
+        {
+            mLocalFilesFailureLogged = true;
+            core.Log(std::string("No saved games can be listed: ") + aFailure.what());
+        }
+        return dates;
+    }
     for (std::int32_t slot = 0; slot < CMenuModel::NumSlots; ++slot)
     {
         // Exact names only: "Save1.sav" is not slot 1's file. An empty file holds no

@@ -3,6 +3,7 @@
 #include "engine/Kestrel/EKey.h"
 #include "game/Game/CGameInfo.h"
 #include "game/Game/CMenuModel.h"
+#include "game/Render/CPictureScale.h"
 #include "game/Render/CScene.h"
 
 #include <cstdint>
@@ -35,10 +36,13 @@ public:
     void Initialise();
     // Main page with its first line chosen; "Resume" is offered when aHasResume.
     void Reset(bool aHasResume);
+    // Draws the menu, laid out anew first when the picture's size has changed.
     void Render();
     void OnKeyDown(Kestrel::EKey aKey);
 
 private:
+    // Builds the sprites that every page shows, at the picture's size now.
+    void Layout();
     void UpdateMenuText();
     void UpdateCursor();
     void MenuItem();
@@ -52,10 +56,13 @@ private:
     Kestrel::ITexture* mTitleImage = nullptr;   // "Title.png"
     Kestrel::ITexture* mCursorImage = nullptr;  // "Menu cursor.png"
     Kestrel::IFont* mFont = nullptr;            // the menu font
+    Kestrel::IFont* mTitleFont = nullptr;       // the title's font
     std::unique_ptr<Render::CScene> mScene;
     std::uint32_t mTitleSprite = 0;
     std::uint32_t mCursorSprite = 0;
     std::int32_t mNumStaticSprites = 0;         // title picture, cursor and title text
+    bool mLocalFilesFailureLogged = false;      // the local directory's failure is in the log
+    Render::CPictureScale mScale{Render::CPictureScale::LayoutXSize, Render::CPictureScale::LayoutYSize};
 };
 
 } // namespace Game

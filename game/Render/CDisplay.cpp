@@ -6,7 +6,6 @@
 #include "game/Render/TextureSampling.h"
 #include "util/Contracts.h"
 
-
 namespace Render
 {
 
@@ -37,15 +36,26 @@ void CDisplay::SetScreen(std::span<const std::uint8_t> aScreenData, std::int32_t
     }
     mScreenXSize = aScreenXSize;
     mScreenYSize = aScreenYSize;
-    // The quad fills the window whatever the screen's size: three window pixels per
-    // screen pixel for the program's 320 x 192.
-    mScene->SetSprite(mDisplaySprite, 0, 0, WindowXSize, WindowYSize, *mTexture);
+    mScale = CPictureScale::Current(mKestrel);
+    PlaceSprite();
 }
 
 void CDisplay::Render()
 {
     GenerateTextureData();
+    if (const CPictureScale scale = CPictureScale::Current(mKestrel); scale != mScale)
+    {
+        mScale = scale;
+        PlaceSprite();
+    }
     mScene->Render();
+}
+
+void CDisplay::PlaceSprite()
+{
+    // The quad fills the picture whatever the screen's size; the engine sizes the
+    // picture at whole multiples of the screen, so the pixels stay square and crisp.
+    mScene->SetSprite(mDisplaySprite, 0, 0, mScale.PictureXSize(), mScale.PictureYSize(), *mTexture);
 }
 
 void CDisplay::SetColour(std::int32_t aIndex, std::int32_t aR, std::int32_t aG, std::int32_t aB)

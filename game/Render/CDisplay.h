@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Render/CPalette.h"
+#include "game/Render/CPictureScale.h"
 #include "game/Render/CScene.h"
 #include "qbasic/IGraphicsExternal.h"
 
@@ -19,14 +20,12 @@ namespace Render
 {
 
 // Shows the program's palette screen in the window: every frame converts the
-// interpreter's screen memory through the palette and draws it as one 960 x 576
-// quad with hard pixel edges.
+// interpreter's screen memory through the palette and draws it as one quad over
+// the whole picture (960 x 576 at the window's first size: three window pixels
+// per screen pixel), with hard pixel edges.
 class CDisplay : public QBasic::IGraphicsExternal
 {
 public:
-    static constexpr std::int32_t WindowXSize = 960;
-    static constexpr std::int32_t WindowYSize = 576;
-
     explicit CDisplay(Kestrel::IKestrel& aKestrel);
 
     void Initialise();
@@ -38,6 +37,8 @@ public:
 
 private:
     void GenerateTextureData();
+    // Fits the quad to the picture's size.
+    void PlaceSprite();
 
     Kestrel::IKestrel& mKestrel;
     std::unique_ptr<CScene> mScene;              // one sprite: the screen
@@ -46,6 +47,7 @@ private:
     std::span<const std::uint8_t> mScreenData;   // the interpreter's screen memory
     std::int32_t mScreenXSize = 0;
     std::int32_t mScreenYSize = 0;
+    CPictureScale mScale{CPictureScale::LayoutXSize, CPictureScale::LayoutYSize}; // the quad's size
     std::vector<std::uint32_t> mTextureData;     // the converted pixels
     CPalette mPalette;
 };

@@ -78,7 +78,7 @@ protected:
     }
 
     Platform::CDisplayConnection mConnection;
-    CConsoleWindow mConsole{mConnection, "Brindlemoor"};
+    CConsoleWindow mConsole{mConnection, "Brindlemoor", {"brindlemoor", "Brindlemoor", {}}};
 };
 
 TEST_F(ConsoleWindowGuiTest, StartsHiddenWithItsCaptionAndShowsOnRequest)

@@ -113,7 +113,11 @@ std::vector<std::uint32_t> LoadPicture(const fs::path& aPath, int& aXSize, int& 
     return pixels;
 }
 
-CGameRun::CGameRun(const std::string& aProgram)
+CGameRun::CGameRun(const std::string& aProgram) : CGameRun(SSetup{aProgram, {}, {}})
+{
+}
+
+CGameRun::CGameRun(const SSetup& aSetup)
 {
     std::string folder = (fs::temp_directory_path() / "brindlemoor-gui-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr)
@@ -121,18 +125,31 @@ CGameRun::CGameRun(const std::string& aProgram)
         throw std::runtime_error("cannot make a test folder");
     }
     mFolder = folder;
-    // A copy, not a link: the game finds Data/ beside its own resolved path.
-    fs::copy_file(BinDir / "brindlemoor", mFolder / "brindlemoor");
-    fs::create_directories(DataDirectory());
     fs::create_directories(mFolder / "home");
-    for (const fs::directory_entry& entry : fs::directory_iterator(BinDir / "Data"))
+    mExecutable = aSetup.mInstalledExecutable;
+    if (mExecutable.empty())
     {
-        fs::create_symlink(fs::absolute(entry.path()), DataDirectory() / entry.path().filename());
+        // A copy, not a link: the game finds Data/ beside its own resolved path.
+        mExecutable = mFolder / "brindlemoor";
+        fs::copy_file(BinDir / "brindlemoor", mExecutable);
+        fs::create_directories(DataDirectory());
+        for (const fs::directory_entry& entry : fs::directory_iterator(BinDir / "Data"))
+        {
+            fs::create_symlink(fs::absolute(entry.path()), DataDirectory() / entry.path().filename());
+        }
     }
-    if (!aProgram.empty())
+    if (!aSetup.mProgram.empty())
     {
         fs::remove(DataDirectory() / "RPG.BAS");
-        std::ofstream(DataDirectory() / "RPG.BAS", std::ios::binary) << aProgram;
+        std::ofstream(DataDirectory() / "RPG.BAS", std::ios::binary) << aSetup.mProgram;
+    }
+    if (!aSetup.mLocalFiles.empty())
+    {
+        fs::create_directories(LocalDirectory());
+    }
+    for (const auto& [name, contents] : aSetup.mLocalFiles)
+    {
+        std::ofstream(LocalDirectory() / name, std::ios::binary) << contents;
     }
     mDisplay = XOpenDisplay(nullptr);
     if (mDisplay == nullptr)
@@ -183,7 +200,7 @@ void CGameRun::Start()
     const std::string log = (mFolder / "log.txt").string();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = (mFolder / "brindlemoor").string();
+    std::string program = mExecutable.string();
     char* arguments[] = {program.data(), nullptr};
     const int result = posix_spawn(&mProcess, program.c_str(), &actions, nullptr, arguments, environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -193,30 +210,52 @@ void CGameRun::Start()
     }
 }
 
+namespace
+{
+
+// The game's main window: named with the title alone (the console's caption adds
+// to it), a top-level window or, under a window manager, inside its frame.
+Window FindGameWindow(Display* aDisplay, Window aParent, int aDepth)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(aDisplay, aParent, &root, &parent, &children, &count) == 0)
+    {
+        return 0;
+    }
+    for (unsigned i = 0; i < count && found == 0; ++i)
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(aDisplay, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
+        {
+            if (WindowName(aDisplay, children[i]) == Title)
+            {
+                found = children[i];
+            }
+            else if (aDepth > 0)
+            {
+                found = FindGameWindow(aDisplay, children[i], aDepth - 1);
+            }
+        }
+    }
+    if (children != nullptr)
+    {
+        XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
 void CGameRun::FindWindow()
 {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < deadline)
     {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        XQueryTree(mDisplay, DefaultRootWindow(mDisplay), &root, &parent, &children, &count);
-        for (unsigned i = 0; i < count && mWindow == 0; ++i)
-        {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(mDisplay, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable && attributes.width == WindowXSize &&
-                attributes.height == WindowYSize && WindowName(mDisplay, children[i]) == Title)
-            {
-                mWindow = children[i];
-            }
-        }
-        if (children != nullptr)
-        {
-            XFree(children);
-        }
+        mWindow = FindGameWindow(mDisplay, DefaultRootWindow(mDisplay), 2);
         if (mWindow != 0)
         {
             XRaiseWindow(mDisplay, mWindow);
@@ -237,7 +276,10 @@ void CGameRun::SendKey(const std::string& aKey, bool aPress)
     {
         throw std::runtime_error("no key " + aKey);
     }
-    XSetInputFocus(mDisplay, mWindow, RevertToParent, CurrentTime);
+    if (!mFocusElsewhere)
+    {
+        XSetInputFocus(mDisplay, mWindow, RevertToParent, CurrentTime);
+    }
     XTestFakeKeyEvent(mDisplay, code, aPress ? True : False, CurrentTime);
     XSync(mDisplay, False);
 }
@@ -263,22 +305,115 @@ void CGameRun::KeyUp(const std::string& aKey)
 
 std::vector<std::uint32_t> CGameRun::Capture()
 {
-    XImage* image = XGetImage(mDisplay, mWindow, 0, 0, WindowXSize, WindowYSize, AllPlanes, ZPixmap);
+    int xSize = 0;
+    int ySize = 0;
+    std::vector<std::uint32_t> pixels = Capture(xSize, ySize);
+    if (xSize != WindowXSize || ySize != WindowYSize)
+    {
+        throw std::runtime_error("the window is not at its first size");
+    }
+    return pixels;
+}
+
+std::vector<std::uint32_t> CGameRun::Capture(int& aXSize, int& aYSize)
+{
+    XImage* image = nullptr;
+    // A size read just before the window manager changes it asks for more than
+    // the window has: read the size again.
+    for (int attempt = 0; attempt < 5 && image == nullptr; ++attempt)
+    {
+        WindowSize(aXSize, aYSize);
+        image = XGetImage(mDisplay, mWindow, 0, 0, static_cast<unsigned>(aXSize), static_cast<unsigned>(aYSize),
+                          AllPlanes, ZPixmap);
+    }
     if (image == nullptr)
     {
         throw std::runtime_error("cannot read the window's picture");
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(WindowXSize * WindowYSize));
-    for (int y = 0; y < WindowYSize; ++y)
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(aXSize * aYSize));
+    for (int y = 0; y < aYSize; ++y)
     {
-        for (int x = 0; x < WindowXSize; ++x)
+        for (int x = 0; x < aXSize; ++x)
         {
-            pixels[static_cast<std::size_t>(y * WindowXSize + x)] =
+            pixels[static_cast<std::size_t>(y * aXSize + x)] =
                 static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
         }
     }
     XDestroyImage(image);
     return pixels;
+}
+
+void CGameRun::WindowSize(int& aXSize, int& aYSize)
+{
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(mDisplay, mWindow, &attributes) == 0)
+    {
+        throw std::runtime_error("the game window is gone");
+    }
+    aXSize = attributes.width;
+    aYSize = attributes.height;
+}
+
+bool CGameRun::WaitForSize(int aXSize, int aYSize, std::chrono::milliseconds aTimeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + aTimeout;
+    do
+    {
+        int xSize = 0;
+        int ySize = 0;
+        WindowSize(xSize, ySize);
+        if (xSize == aXSize && ySize == aYSize)
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+void CGameRun::Resize(int aXSize, int aYSize)
+{
+    // At the screen's corner: a window's picture can be read only where it is on the screen.
+    XMoveResizeWindow(mDisplay, mWindow, 0, 0, static_cast<unsigned>(aXSize), static_cast<unsigned>(aYSize));
+    XSync(mDisplay, False);
+}
+
+void CGameRun::FocusElsewhere()
+{
+    mFocusElsewhere = true;
+    // A window of the test's own, beside the game's: focus on the root window
+    // would still send the keys to the window under the pointer.
+    const Window other = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 20, 20, 0, 0, 0);
+    XMapRaised(mDisplay, other);
+    XSync(mDisplay, False);
+    std::this_thread::sleep_for(200ms);
+    XSetInputFocus(mDisplay, other, RevertToParent, CurrentTime);
+    XSync(mDisplay, False);
+}
+
+void CGameRun::DestroyWindow()
+{
+    XDestroyWindow(mDisplay, mWindow);
+    XSync(mDisplay, False);
+}
+
+void CGameRun::Signal(int aSignal)
+{
+    kill(mProcess, aSignal);
+}
+
+bool CGameRun::WaitUntil(const std::function<bool()>& aCondition, std::chrono::milliseconds aTimeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + aTimeout;
+    do
+    {
+        if (aCondition())
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
 }
 
 bool CGameRun::WaitFor(const std::function<bool(const std::vector<std::uint32_t>&)>& aCondition,

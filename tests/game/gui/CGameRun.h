@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -24,8 +25,21 @@ public:
     static constexpr int WindowXSize = 960;
     static constexpr int WindowYSize = 576;
 
+    // How a run starts. By default a copy of the built game with its own data.
+    struct SSetup
+    {
+        // The RPG.BAS of this run; empty keeps the game's own.
+        std::string mProgram;
+        // Files put into the local directory before the start, by name.
+        std::map<std::string, std::string> mLocalFiles;
+        // An installed executable, run where it is with its installed data,
+        // instead of a copy of the built one.
+        std::filesystem::path mInstalledExecutable;
+    };
+
     // aProgram is the RPG.BAS of this run; empty keeps the game's own.
     explicit CGameRun(const std::string& aProgram = "");
+    explicit CGameRun(const SSetup& aSetup);
     ~CGameRun();
     CGameRun(const CGameRun&) = delete;
     CGameRun& operator=(const CGameRun&) = delete;
@@ -35,11 +49,29 @@ public:
     void KeyDown(const std::string& aKey);
     void KeyUp(const std::string& aKey);
 
-    // The window's picture, 0xRRGGBB per pixel, rows from the top.
+    // The window's picture, 0xRRGGBB per pixel, rows from the top; the window
+    // has its first size.
     std::vector<std::uint32_t> Capture();
+    // The same at the window's size now, which it gives.
+    std::vector<std::uint32_t> Capture(int& aXSize, int& aYSize);
+    // The window's client size now.
+    void WindowSize(int& aXSize, int& aYSize);
+    // Waits until the window has that size; false after aTimeout.
+    bool WaitForSize(int aXSize, int aYSize, std::chrono::milliseconds aTimeout = std::chrono::seconds(10));
+    // Asks for another size, as a user dragging the window's edge does.
+    void Resize(int aXSize, int aYSize);
+    // The keyboard goes to another window (as with Alt+Tab or a click elsewhere),
+    // and the keys sent from then on go there too.
+    void FocusElsewhere();
+    // Another program destroys the game's window.
+    void DestroyWindow();
+    void Signal(int aSignal);
     // Polls aCondition on fresh captures until it holds or aTimeout passes.
     bool WaitFor(const std::function<bool(const std::vector<std::uint32_t>&)>& aCondition,
                  std::chrono::milliseconds aTimeout = std::chrono::seconds(10));
+    // Polls aCondition until it holds or aTimeout passes.
+    static bool WaitUntil(const std::function<bool()>& aCondition,
+                          std::chrono::milliseconds aTimeout = std::chrono::seconds(10));
     // Gives the game time to take a key and draw.
     static void Settle(std::chrono::milliseconds aTime = std::chrono::milliseconds(400));
 
@@ -49,6 +81,8 @@ public:
     std::optional<int> WaitForExit(std::chrono::milliseconds aTimeout);
 
     std::filesystem::path LocalDirectory() const { return mFolder / "home" / "Brindlemoor"; }
+    _XDisplay* Display() const { return mDisplay; }
+    unsigned long WindowId() const { return mWindow; }
     std::filesystem::path DataDirectory() const { return mFolder / "Data"; }
 
 private:
@@ -57,9 +91,11 @@ private:
     void SendKey(const std::string& aKey, bool aPress);
 
     std::filesystem::path mFolder;  // the executable's copy, Data/, home/ and the log
+    std::filesystem::path mExecutable; // what runs: the copy, or an installed game
     pid_t mProcess = -1;
     _XDisplay* mDisplay = nullptr; // Xlib stays out of this header: its macros clash with the tests'
     unsigned long mWindow = 0;     // an X window ID
+    bool mFocusElsewhere = false;  // keys go to whichever window has the focus
 };
 
 // A pixel of a picture of the window.

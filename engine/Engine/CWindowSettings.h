@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Kestrel/ISettings.h"
+
+#include <cstdint>
+
+namespace Engine
+{
+
+// The main window's size and full-screen choice as the player left them,
+// remembered in the settings ("window.width", "window.height",
+// "window.fullscreen"). What the file holds is the player's and may be anything,
+// so a size that is not a number, or outside the limits, gives the default.
+class CWindowSettings
+{
+public:
+    struct SState
+    {
+        std::int32_t mXSize = 0;
+        std::int32_t mYSize = 0;
+        bool mFullscreen = false;
+    };
+
+    // aDefault when nothing usable is stored; sizes within [aMinimum, aMaximum].
+    static SState Read(const Kestrel::ISettings& aSettings, const SState& aDefault, const SState& aMinimum,
+                       const SState& aMaximum);
+    static void Store(Kestrel::ISettings& aSettings, const SState& aState);
+};
+
+} // namespace Engine

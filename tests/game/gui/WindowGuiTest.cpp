@@ -1,0 +1,396 @@
+#include "CGameRun.h"
+#include "CWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+using GameTests::CGameRun;
+using Picture = std::vector<std::uint32_t>;
+using namespace std::chrono_literals;
+
+// Red everywhere but a green marker column at the left edge, rows 100 to 120; a
+// held Right draws a green bar at rows 130 to 140, one column per key; Enter ends.
+const std::string TestProgram = R"(SCREEN 13
+OUT &H3C8, 1
+OUT &H3C9, 63
+OUT &H3C9, 0
+OUT &H3C9, 0
+OUT &H3C9, 0
+OUT &H3C9, 63
+OUT &H3C9, 0
+LINE (0, 0)-(319, 191), 1, BF
+LINE (0, 100)-(0, 120), 2
+QB.KEYRATE 40
+x = 1
+DO
+    k$ = INKEY$
+    IF k$ = CHR$(0) + "M" THEN
+        LINE (x, 130)-(x, 140), 2
+        x = x + 1
+    END IF
+LOOP UNTIL k$ = CHR$(13)
+)";
+
+constexpr std::uint32_t Black = 0x000000;
+constexpr std::uint32_t Red = 0xFF0000;
+constexpr std::uint32_t Green = 0x00FF00;
+
+struct SShot
+{
+    int mXSize = 0;
+    int mYSize = 0;
+    Picture mPixels;
+
+    std::uint32_t At(int aX, int aY) const
+    {
+        return mPixels.at(static_cast<std::size_t>(aY) * static_cast<std::size_t>(mXSize) +
+                          static_cast<std::size_t>(aX));
+    }
+};
+
+SShot Shoot(CGameRun& aGame)
+{
+    SShot shot;
+    shot.mPixels = aGame.Capture(shot.mXSize, shot.mYSize);
+    return shot;
+}
+
+// The program's screen shown at aFactor window pixels per screen pixel, its
+// top-left corner at (aX, aY), black around it: the marker column covers exactly
+// aFactor window columns.
+bool ShowsScreen(const SShot& aShot, int aX, int aY, int aFactor)
+{
+    const int right = aX + 320 * aFactor;
+    const int bottom = aY + 192 * aFactor;
+    const bool bands = (aY == 0 || (aShot.At(aShot.mXSize / 2, aY - 1) == Black && aShot.At(0, 0) == Black)) &&
+                       (bottom == aShot.mYSize || aShot.At(aShot.mXSize / 2, bottom) == Black) &&
+                       (aX == 0 || aShot.At(aX - 1, aY + 10) == Black) &&
+                       (right == aShot.mXSize || aShot.At(right, aY + 10) == Black);
+    const int markerY = aY + 110 * aFactor;
+    return bands && aShot.At(aX, aY) == Red && aShot.At(right - 1, bottom - 1) == Red &&
+           aShot.At(aX, markerY) == Green && aShot.At(aX + aFactor - 1, markerY) == Green &&
+           aShot.At(aX + aFactor, markerY) == Red && aShot.At(aX, aY + 100 * aFactor - 1) == Red &&
+           aShot.At(aX, aY + 100 * aFactor) == Green;
+}
+
+int BarColumns(CGameRun& aGame)
+{
+    const SShot shot = Shoot(aGame);
+    int green = 0;
+    for (int x = 0; x < shot.mXSize; ++x)
+    {
+        green += shot.At(x, 135 * 3) == Green ? 1 : 0;
+    }
+    return green / 3;
+}
+
+void StartTestProgram(CGameRun& aGame)
+{
+    CGameRun::Settle(1s);
+    aGame.Press("Return"); // New Game
+    ASSERT_TRUE(aGame.WaitFor([](const Picture& aPicture) { return aPicture.front() == Red; })) << aGame.Log();
+}
+
+std::string ReadFile(const std::filesystem::path& aPath)
+{
+    std::ifstream file(aPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(WindowGuiTest, AnyWindowSizeShowsTheScreenAtTheLargestWholeFactorCentredOnBlack)
+{
+    CGameRun game(TestProgram);
+    StartTestProgram(game);
+    struct SCase
+    {
+        int mXSize;
+        int mYSize;
+        int mX;
+        int mY;
+        int mFactor;
+    };
+    for (const SCase& each : {SCase{1280, 800, 0, 16, 4}, SCase{700, 500, 30, 58, 2}, SCase{960, 576, 0, 0, 3}})
+    {
+        game.Resize(each.mXSize, each.mYSize);
+        ASSERT_TRUE(game.WaitForSize(each.mXSize, each.mYSize));
+        EXPECT_TRUE(game.WaitUntil([&]()
+                                 { return ShowsScreen(Shoot(game), each.mX, each.mY, each.mFactor); }))
+            << each.mXSize << "x" << each.mYSize;
+    }
+    // Too small for even one screen pixel per window pixel: the largest fit.
+    game.Resize(240, 200);
+    ASSERT_TRUE(game.WaitForSize(240, 200));
+    EXPECT_TRUE(game.WaitUntil(
+        [&]()
+        {
+            const SShot shot = Shoot(game);
+            return shot.At(120, 27) == Black && shot.At(120, 172) == Black && shot.At(120, 100) == Red &&
+                   shot.At(0, 28) == Red && shot.At(239, 171) == Red;
+        }));
+}
+
+TEST(WindowGuiTest, F12SavesThePictureAsShownInTheScreenshotsFolderAndLogsItsPath)
+{
+    CGameRun game(TestProgram);
+    StartTestProgram(game);
+    game.Resize(700, 500);
+    ASSERT_TRUE(game.WaitUntil([&]() { return ShowsScreen(Shoot(game), 30, 58, 2); }));
+    game.Press("F12");
+    ASSERT_TRUE(game.WaitForLog("Screenshot saved to ")) << game.Log();
+    const std::filesystem::path folder = game.LocalDirectory() / "Screenshots";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(game.Log().find("Screenshot saved to " + files[0].string()), std::string::npos) << game.Log();
+    EXPECT_EQ(files[0].extension(), ".png");
+    int xSize = 0;
+    int ySize = 0;
+    const Picture saved = GameTests::LoadPicture(files[0], xSize, ySize);
+    // The picture without the bands, two window pixels per screen pixel.
+    EXPECT_EQ(xSize, 640);
+    EXPECT_EQ(ySize, 384);
+    EXPECT_EQ(saved.at(0), Red);
+    EXPECT_EQ(saved.at(220 * 640 + 1), Green);
+    EXPECT_EQ(saved.at(220 * 640 + 2), Red);
+    game.Press("F12");
+    ASSERT_TRUE(game.WaitUntil([&]()
+                             { return std::distance(std::filesystem::directory_iterator(folder),
+                                                    std::filesystem::directory_iterator()) == 2; }));
+}
+
+TEST(WindowGuiTest, TheTitleMenuScalesWithTheWindow)
+{
+    CGameRun game;
+    int xSize = 0;
+    int ySize = 0;
+    const Picture title = GameTests::LoadPicture(BRINDLEMOOR_BIN_DIR "/Data/Title.png", xSize, ySize);
+    ASSERT_TRUE(game.WaitFor([&](const Picture& aPicture) { return aPicture[5 * 960 + 5] == title[5 * 960 + 5]; }));
+    game.Resize(1280, 800);
+    ASSERT_TRUE(game.WaitForSize(1280, 800));
+    // Four window pixels for each of the title's three-pixel blocks: the middle of
+    // a block is its own colour, whatever the smoothing between blocks.
+    const auto scaled = [&]()
+    {
+        const SShot shot = Shoot(game);
+        if (shot.At(640, 8) != Black || shot.At(640, 791) != Black)
+        {
+            return false;
+        }
+        for (const auto& [column, row] : {std::pair{2, 2}, {300, 150}, {40, 170}, {318, 10}, {100, 120}})
+        {
+            const std::uint32_t expected = title[static_cast<std::size_t>((3 * row + 1) * 960 + 3 * column + 1)];
+            if (!GameTests::Near(shot.At(4 * column + 2, 16 + 4 * row + 2), expected, 8))
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(game.WaitUntil(scaled)) << game.Log();
+}
+
+TEST(WindowGuiTest, FullScreenTogglesWithF11AndAltEnterAndIsRememberedWithTheWindowSize)
+{
+    const GameTests::CWindowManager windowManager;
+    {
+        CGameRun game(TestProgram);
+        StartTestProgram(game);
+        game.Press("F11");
+        ASSERT_TRUE(game.WaitForSize(1280, 1024)) << "the whole virtual screen";
+        EXPECT_TRUE(game.WaitUntil([&]() { return ShowsScreen(Shoot(game), 0, 128, 4); }));
+        game.Press("F11");
+        ASSERT_TRUE(game.WaitForSize(960, 576));
+        EXPECT_TRUE(game.WaitUntil([&]() { return ShowsScreen(Shoot(game), 0, 0, 3); }));
+        game.Resize(800, 600);
+        ASSERT_TRUE(game.WaitForSize(800, 600));
+        game.KeyDown("Alt_L");
+        game.Press("Return");
+        game.KeyUp("Alt_L");
+        ASSERT_TRUE(game.WaitForSize(1280, 1024));
+        game.Press("Return"); // the program ends, and with it the run
+        ASSERT_EQ(game.WaitForExit(10s), 0) << game.Log();
+        const std::string settings = ReadFile(game.LocalDirectory() / "settings.conf");
+        EXPECT_NE(settings.find("window.fullscreen=1\n"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("window.width=800\n"), std::string::npos) << settings << game.Log();
+        EXPECT_NE(settings.find("window.height=600\n"), std::string::npos) << settings;
+    }
+    CGameRun game(
+        CGameRun::SSetup{TestProgram, {{"settings.conf", "window.fullscreen=1\nwindow.width=800\nwindow.height=600\n"}}, {}});
+    ASSERT_TRUE(game.WaitForSize(1280, 1024)) << "opened full screen";
+    game.Press("F11");
+    EXPECT_TRUE(game.WaitForSize(800, 600)) << "and back to the remembered size";
+}
+
+TEST(WindowGuiTest, TheWindowNamesTheGameCarriesItsIconAndAnswersPings)
+{
+    CGameRun game;
+    Display* display = game.Display();
+    const Window window = game.WindowId();
+    XClassHint classHint{};
+    ASSERT_NE(XGetClassHint(display, window, &classHint), 0);
+    EXPECT_STREQ(classHint.res_name, "brindlemoor");
+    EXPECT_STREQ(classHint.res_class, "Brindlemoor");
+    XFree(classHint.res_name);
+    XFree(classHint.res_class);
+
+    const auto cardinals = [&](const char* aProperty)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> values;
+        if (XGetWindowProperty(display, window, XInternAtom(display, aProperty, False), 0, 1 << 20, False,
+                               XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+            data != nullptr)
+        {
+            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+            XFree(data);
+        }
+        return values;
+    };
+    const std::vector<long> pid = cardinals("_NET_WM_PID");
+    ASSERT_EQ(pid.size(), 1u);
+    EXPECT_EQ(kill(static_cast<pid_t>(pid[0]), 0), 0) << "the game's own process";
+    // 64, 32 and 16 pixels square, each with its size first.
+    const std::vector<long> icon = cardinals("_NET_WM_ICON");
+    ASSERT_EQ(icon.size(), 2u + 64 * 64 + 2u + 32 * 32 + 2u + 16 * 16);
+    EXPECT_EQ(icon[0], 64);
+    EXPECT_EQ(icon[1], 64);
+    EXPECT_EQ((static_cast<unsigned long>(icon[2 + 32 * 64 + 32]) >> 24) & 0xFF, 0xFFu) << "an opaque middle";
+
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    XTextProperty machine{};
+    ASSERT_NE(XGetWMClientMachine(display, window, &machine), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(machine.value), machine.nitems), host);
+    XFree(machine.value);
+
+    // A window manager's ping comes back to the root window with its time stamp.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = 4242;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XSync(display, False);
+    bool answered = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         !answered && std::chrono::steady_clock::now() < deadline;)
+    {
+        while (!answered && XPending(display) > 0)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+            answered = event.type == ClientMessage && event.xclient.data.l[0] == ping.xclient.data.l[0] &&
+                       event.xclient.data.l[1] == 4242 && event.xclient.window == DefaultRootWindow(display);
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(answered);
+    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+}
+
+TEST(WindowGuiTest, TermAndInterruptEndTheRunLikeQuit)
+{
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}})
+    {
+        CGameRun game;
+        CGameRun::Settle(1s);
+        game.Signal(signal);
+        EXPECT_EQ(game.WaitForExit(10s), 0) << name << "\n" << game.Log();
+        const std::string log = game.Log();
+        const std::size_t received = log.find(std::string("Signal ") + name + " received: quitting");
+        EXPECT_NE(received, std::string::npos) << log;
+        EXPECT_NE(log.find("Core module destroyed", received), std::string::npos) << log;
+        EXPECT_NE(log.find("OpenGL context deleted", received), std::string::npos) << log;
+    }
+}
+
+TEST(WindowGuiTest, TheMainWindowDestroyedByAnotherProgramEndsTheRun)
+{
+    CGameRun game;
+    CGameRun::Settle(1s);
+    game.DestroyWindow();
+    EXPECT_EQ(game.WaitForExit(10s), 0) << game.Log();
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("The main window was destroyed by another program"), std::string::npos) << log;
+    EXPECT_NE(log.find("Core module destroyed"), std::string::npos) << log;
+}
+
+TEST(WindowGuiTest, AHeldArrowStopsWhenTheKeyboardGoesElsewhere)
+{
+    CGameRun game(TestProgram);
+    StartTestProgram(game);
+    game.KeyDown("Right");
+    ASSERT_TRUE(game.WaitUntil([&]() { return BarColumns(game) >= 5; }));
+    game.FocusElsewhere();
+    CGameRun::Settle(300ms);
+    const int columns = BarColumns(game);
+    CGameRun::Settle(600ms);
+    EXPECT_EQ(BarColumns(game), columns) << "the repeat went on";
+    game.KeyUp("Right");
+}
+
+TEST(WindowGuiTest, AHeldArrowReleasedWhileAltIsDownStops)
+{
+    CGameRun game(TestProgram);
+    StartTestProgram(game);
+    game.KeyDown("Right");
+    ASSERT_TRUE(game.WaitUntil([&]() { return BarColumns(game) >= 5; }));
+    game.KeyDown("Alt_L");
+    game.KeyUp("Right");
+    game.KeyUp("Alt_L");
+    CGameRun::Settle(300ms);
+    const int columns = BarColumns(game);
+    CGameRun::Settle(600ms);
+    EXPECT_EQ(BarColumns(game), columns) << "the repeat went on";
+}
+
+TEST(WindowGuiTest, APlainFileInPlaceOfTheLocalDirectoryShowsNoSlotsAndIsLoggedOnce)
+{
+    CGameRun game;
+    CGameRun::Settle(1s);
+    std::filesystem::remove_all(game.LocalDirectory());
+    std::ofstream(game.LocalDirectory()) << "in the way";
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        game.Press("Down");
+        game.Press("Return"); // Load Game
+        game.Press("Return"); // Back
+        game.Press("Up");
+    }
+    ASSERT_TRUE(game.WaitForLog("No saved games can be listed: Local data directory already exists as a file"))
+        << game.Log();
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("No saved games"), log.rfind("No saved games")) << log;
+    EXPECT_EQ(log.find("Controller OnKeyDown() failed"), std::string::npos) << log;
+    for (int step = 0; step < 3; ++step)
+    {
+        game.Press("Down");
+    }
+    game.Press("Return"); // Quit: the controller is still there to take it
+    EXPECT_EQ(game.WaitForExit(10s), 0) << game.Log();
+}
+
+} // namespace
