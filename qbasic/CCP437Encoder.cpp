@@ -113,17 +113,26 @@ CByteString CCP437Encoder::Encode(std::string_view aText) const
     std::size_t position = 0;
     while (position < aText.size())
     {
-        const char32_t unicode = NextCodePoint(aText, position);
-        const auto found = std::lower_bound(
-            mToCP437Map.begin(), mToCP437Map.end(), unicode,
-            [](const SMapPair& aPair, char32_t aUnicode) { return aPair.mUnicode < aUnicode; });
-        if (found == mToCP437Map.end() || found->mUnicode != unicode)
+        const std::optional<char> byte = EncodeChar(NextCodePoint(aText, position));
+        if (!byte)
         {
             CannotMap();
         }
-        bytes.push_back(static_cast<char>(found->mCP437));
+        bytes.push_back(*byte);
     }
     return bytes;
+}
+
+std::optional<char> CCP437Encoder::EncodeChar(char32_t aChar) const
+{
+    const auto found =
+        std::lower_bound(mToCP437Map.begin(), mToCP437Map.end(), aChar,
+                         [](const SMapPair& aPair, char32_t aUnicode) { return aPair.mUnicode < aUnicode; });
+    if (found == mToCP437Map.end() || found->mUnicode != aChar)
+    {
+        return std::nullopt;
+    }
+    return static_cast<char>(found->mCP437);
 }
 
 std::string CCP437Encoder::Decode(CByteView aData) const

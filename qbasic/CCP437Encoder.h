@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     // Throws std::runtime_error("Can't map unicode character to CP437") when the
     // text holds a character outside the set (or is not valid UTF-8).
     CByteString Encode(std::string_view aText) const;
+    // The byte of one character, or nothing for a character outside the set.
+    std::optional<char> EncodeChar(char32_t aChar) const;
     std::string Decode(CByteView aData) const;
 
 private:

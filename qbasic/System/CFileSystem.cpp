@@ -1,6 +1,7 @@
 #include "qbasic/System/CFileSystem.h"
 
 #include "qbasic/Interpreter/Limits.h"
+#include "util/CTextDecoder.h"
 #include "util/Contracts.h"
 
 #include <limits>
@@ -12,8 +13,8 @@ namespace QBasic::System
 namespace
 {
 
-constexpr std::uint8_t LineFeed = 10;
-constexpr std::uint8_t CarriageReturn = 13;
+constexpr char32_t LineFeed = 10;
+constexpr char32_t CarriageReturn = 13;
 // A BSAVE image starts with a 7-byte header (type byte, segment, offset, length) that
 // BLOAD skips; the image needs at least one byte after it.
 constexpr std::int64_t BLoadHeaderSize = 7;
@@ -109,20 +110,23 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
         return false;
     }
     Util::IByteStream& stream = file->second.DataStream();
+    Util::CTextDecoder decoder(stream, file->second.TextEncoding());
     aLine.clear();
-    std::uint8_t byte = 0;
-    while (stream.ReadByte(byte))
+    char32_t c = 0;
+    while (decoder.ReadChar(c))
     {
-        if (byte == LineFeed)
+        if (c == LineFeed)
         {
             break;
         }
-        if (byte == CarriageReturn)
+        if (c == CarriageReturn)
         {
-            // CR LF and a lone CR both end the line; a byte after a lone CR starts the next.
-            if (stream.ReadByte(byte) && byte != LineFeed)
+            // CR LF and a lone CR both end the line; a character after a lone CR starts
+            // the next.
+            const std::int64_t next = stream.Position();
+            if (decoder.ReadChar(c) && c != LineFeed)
             {
-                stream.Seek(-1, Util::ESeekOrigin::Current);
+                stream.Seek(next, Util::ESeekOrigin::Begin);
             }
             break;
         }
@@ -131,9 +135,36 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
             mInterpreterState.SetError("Out of string space.");
             return false;
         }
-        aLine.push_back(static_cast<char>(byte));
+        if (!AppendCP437(c, aLine))
+        {
+            mInterpreterState.SetError("Can't map unicode character to CP437.");
+            return false;
+        }
+    }
+    if (decoder.Malformed())
+    {
+        // The rest of the file would be lost without a word.
+        mInterpreterState.SetError("Malformed " + std::string(Util::EncodingName(decoder.Encoding())) +
+                                   " text in file.");
+        return false;
     }
     return true;
+}
+
+bool CFileSystem::AppendCP437(char32_t aChar, CByteString& aLine) const
+{
+    // ASCII, control characters included, keeps its bytes; the rest is looked up.
+    if (aChar < 0x80)
+    {
+        aLine.push_back(static_cast<char>(aChar));
+        return true;
+    }
+    const std::optional<char> byte = mEncoder.EncodeChar(aChar);
+    if (byte)
+    {
+        aLine.push_back(*byte);
+    }
+    return byte.has_value();
 }
 
 bool CFileSystem::EndOfFile(std::int32_t aNumber, bool& aIsEndOfFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/CCP437Encoder.h"
 #include "qbasic/IFileSystemExternal.h"
 #include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/System/CFileInfo.h"
@@ -38,11 +39,15 @@ public:
 private:
     // The open file under the number, or null after reporting that it is not open.
     CFileInfo* FindOpenFile(std::int32_t aNumber);
+    // Appends the code page 437 byte of a character read from a text file; false when
+    // it has none.
+    bool AppendCP437(char32_t aChar, CByteString& aLine) const;
 
     IFileSystemExternal& mExternal;
     Interpreter::IInterpreterState& mInterpreterState;
     // Ordered by number, so that FREEFILE finds the first gap in one pass.
     std::map<std::int32_t, CFileInfo> mFiles;
+    const CCP437Encoder mEncoder; // turns the characters of text lines into program bytes
 };
 
 } // namespace QBasic::System

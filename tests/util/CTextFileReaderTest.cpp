@@ -11,7 +11,8 @@ namespace
 
 using Util::EEncoding;
 
-std::u32string ReadAll(std::string_view aBytes, EEncoding aEncoding = EEncoding::Detect)
+std::u32string ReadAll(std::string_view aBytes, EEncoding aEncoding = EEncoding::Detect,
+                       bool aMalformed = false)
 {
     Util::CMemoryStream stream(aBytes);
     Util::CTextFileReader reader(stream, aEncoding);
@@ -23,6 +24,7 @@ std::u32string ReadAll(std::string_view aBytes, EEncoding aEncoding = EEncoding:
     }
     // Once exhausted, the reader stays exhausted.
     EXPECT_FALSE(reader.ReadChar(c));
+    EXPECT_EQ(reader.Malformed(), aMalformed);
     return text;
 }
 
@@ -52,6 +54,10 @@ TEST(CTextFileReader, DetectsEncodingsAndFoldsLineEnds)
         {"Windows-1252 euro", "\x80", U"\u20AC\n"},
         {"Windows-1252 undefined byte", "\x81", U"\uFFFD\n"},
         {"Latin-1 range", "\xE9", U"\u00E9\n"},
+        // Without a mark, text that is valid UTF-8 throughout is UTF-8.
+        {"UTF-8 without mark", "a\xC3\xA9\r\n\xE2\x82\xAC", U"a\u00E9\n\u20AC\n"},
+        {"UTF-8 but for the last byte", "\xC3\xA9\xE9", U"\u00C3\u00A9\u00E9\n"},
+        {"lead byte before ASCII", "Caf\xE9 au lait", U"Caf\u00E9 au lait\n"},
     };
     for (const SCase& test : cases)
     {
@@ -72,10 +78,18 @@ TEST(CTextFileReader, MalformedTextEndsWithAFinalLineEnd)
         {"UTF-16 high surrogate without low", std::string("\xFF\xFE\x41\x00\x00\xD8\x42\x00", 8), U"A\n"},
         {"UTF-16 odd byte count", std::string("\xFF\xFE\x41\x00\x42", 5), U"A\n"},
         {"malformed at the start", "\xEF\xBB\xBF\x80", U""},
+        {"UTF-8 ASCII after a lead byte",
+         "\xEF\xBB\xBF"
+         "A\xE9 ok",
+         U"A\n"},
+        {"malformed after CR",
+         "\xEF\xBB\xBF"
+         "A\r\x80",
+         U"A\n"},
     };
     for (const SCase& test : cases)
     {
-        EXPECT_EQ(ReadAll(test.mBytes), test.mText) << test.mWhat;
+        EXPECT_EQ(ReadAll(test.mBytes, EEncoding::Detect, true), test.mText) << test.mWhat;
     }
 }
 

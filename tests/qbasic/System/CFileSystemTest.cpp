@@ -127,11 +127,56 @@ TEST_F(CFileSystemTest, LineInputEndsLinesAtLfCrLfAndLoneCr)
     ASSERT_TRUE(mFiles.Open(2, EFileMode::Input, "cr.txt"));
     EXPECT_EQ(ReadLine(2), "X");
     EXPECT_EQ(EndOfFile(2), true);
+}
 
-    // Bytes pass through unchanged: code page 437 is the program's business.
-    mExternal.mFiles["raw.txt"] = {0xB0, 0xDB, 0x00, 0x41};
-    ASSERT_TRUE(mFiles.Open(3, EFileMode::Input, "raw.txt"));
-    EXPECT_EQ(ReadLine(3), CByteString({'\xB0', '\xDB', '\0', 'A'}));
+TEST_F(CFileSystemTest, LineInputDecodesTheTextIntoCodePage437)
+{
+    struct SCase
+    {
+        const char* What;
+        std::string Bytes;
+        std::vector<CByteString> Lines;
+    };
+    const SCase cases[] = {
+        {"UTF-8 without a mark, control bytes kept",
+         "caf\xC3\xA9\t\x01\r\n\xE2\x96\x91",
+         {"caf\x82\t\x01", "\xB0"}},
+        {"not UTF-8: Windows-1252", "caf\xE9\r\xB0", {"caf\x82", "\xF8"}},
+        {"UTF-16 with its mark",
+         std::string("\xFF\xFE"
+                     "a\0\r\0\xE9\0",
+                     8),
+         {"a", "\x82"}},
+        {"a lone CR before a character of two bytes", "x\r\xC3\xA9", {"x", "\x82"}},
+    };
+    std::int32_t number = 1;
+    for (const SCase& test : cases)
+    {
+        mExternal.mFiles["text.txt"] = Bytes(test.Bytes);
+        ASSERT_TRUE(mFiles.Open(number, EFileMode::Input, "text.txt"));
+        for (const CByteString& line : test.Lines)
+        {
+            EXPECT_EQ(ReadLine(number), line) << test.What;
+        }
+        EXPECT_EQ(EndOfFile(number), true) << test.What;
+        ++number;
+    }
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(CFileSystemTest, LineInputReportsTextItCannotDecode)
+{
+    // Malformed text used to end the file without a word.
+    mExternal.mFiles["bad.txt"] = Bytes("\xEF\xBB\xBFok\nA\x80"
+                                        "B\n");
+    ASSERT_TRUE(mFiles.Open(1, EFileMode::Input, "bad.txt"));
+    EXPECT_EQ(ReadLine(1), "ok");
+    EXPECT_EQ(ReadLine(1), std::nullopt);
+    mExternal.mFiles["euro.txt"] = Bytes("\xE2\x82\xAC");
+    ASSERT_TRUE(mFiles.Open(2, EFileMode::Input, "euro.txt"));
+    EXPECT_EQ(ReadLine(2), std::nullopt);
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Malformed UTF-8 text in file.",
+                                                      "Can't map unicode character to CP437."}));
 }
 
 TEST_F(CFileSystemTest, LineInputNeedsAFileOpenForInput)
