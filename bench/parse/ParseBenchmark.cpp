@@ -1,7 +1,9 @@
 // Parses generated dialect programs of 10,000, 20,000 and 40,000 lines and reports
 // lines per second and how the time grows: doubling the length must about double
 // the time. The programs use every kind of block, many distinct names (so that
-// name lookups are exercised at scale) and SUB and FUNCTION bodies.
+// name lookups are exercised at scale) and SUB and FUNCTION bodies. Then the same for
+// one statement whose sum grows from 2,000 to 16,000 terms: a long expression must
+// cost no more per term than a short one.
 
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Parser/CParser.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace
@@ -85,12 +88,12 @@ std::string GenerateProgram(int aLines, int& aActualLines)
     return source;
 }
 
-// The fastest of a few parses, in seconds.
-double TimeParse(const std::string& aSource)
+// The fastest of aRuns parses, in seconds.
+double TimeParse(const std::string& aSource, int aRuns)
 {
     const QBasic::CCP437Encoder encoder;
     double best = 1e9;
-    for (int run = 0; run < 5; ++run)
+    for (int run = 0; run < aRuns; ++run)
     {
         Util::CMemoryStream stream(aSource);
         CParser parser(stream, encoder);
@@ -109,6 +112,31 @@ double TimeParse(const std::string& aSource)
     return best;
 }
 
+// One assignment of a sum of aTerms variables.
+std::string GenerateSum(int aTerms)
+{
+    std::string source = "a = 1\nx = a";
+    for (int term = 1; term < aTerms; ++term)
+    {
+        source += " + a";
+    }
+    return source + "\n";
+}
+
+void ReportSums()
+{
+    constexpr int Terms[] = {2000, 4000, 8000, 16000};
+    double times[std::size(Terms)] = {};
+    for (std::size_t i = 0; i < std::size(Terms); ++i)
+    {
+        // Short parses: more runs, so that one undisturbed run is among them.
+        times[i] = TimeParse(GenerateSum(Terms[i]), 25);
+        std::printf("parse a sum of %5d terms: %8.5f s\n", Terms[i], times[i]);
+    }
+    std::printf("time ratio 16,000/2,000 terms: %.1f (linear growth gives 8, quadratic 64)\n",
+                times[std::size(Terms) - 1] / times[0]);
+}
+
 } // namespace
 
 int main()
@@ -119,10 +147,11 @@ int main()
     {
         int lines = 0;
         const std::string source = GenerateProgram(Sizes[i], lines);
-        times[i] = TimeParse(source);
+        times[i] = TimeParse(source, 5);
         std::printf("parse %6d lines: %8.4f s  %10.0f lines/s\n", lines, times[i], lines / times[i]);
     }
     std::printf("time ratio 20k/10k: %.2f, 40k/20k: %.2f (linear growth gives 2)\n", times[1] / times[0],
                 times[2] / times[1]);
+    ReportSums();
     return 0;
 }

@@ -255,15 +255,13 @@ void CController::LoadProgram()
         }
         else
         {
-            failure = "Error on line " + std::to_string(parser.GetErrorLine() + 1) + ", char " +
-                      std::to_string(parser.GetErrorPos()) + ": " +
-                      std::string(QBasic::Parser::ParseErrorName(parser.GetError()));
+            failure = parser.DescribeError();
         }
     }
     catch (const std::exception& aFailure)
     {
-        // A literal out of range or a character without a code page 437 form is
-        // thrown from inside the parser; the menu works on without a game all the same.
+        // Malformed text or a literal that cannot be converted is thrown from inside
+        // the parser with its position; the menu works on without a game all the same.
         failure = aFailure.what();
     }
     core.CloseFile(std::move(stream));

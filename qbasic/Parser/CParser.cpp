@@ -1,9 +1,11 @@
 #include "qbasic/Parser/CParser.h"
 
+#include "qbasic/Parser/CSourceError.h"
 #include "qbasic/Parser/IParserCallback.h"
 #include "util/Contracts.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace QBasic::Parser
@@ -21,8 +23,26 @@ void CParser::Parse()
     Util::Require(!mParsed, "a parser parses its source once");
     mParsed = true;
     mProgram = std::make_shared<Program::CProgram>();
-    Consume();
-    mSuccess = ParseStatements();
+    try
+    {
+        Consume();
+        mSuccess = ParseStatements();
+    }
+    catch (const CSourceError&)
+    {
+        throw;
+    }
+    catch (const std::runtime_error& aFailure)
+    {
+        // A literal that cannot be converted is the current token.
+        const CToken& token = mToken ? *mToken : *mLastToken;
+        throw CSourceError(token.Line(), token.Pos(), aFailure.what());
+    }
+}
+
+std::string CParser::DescribeError() const
+{
+    return DescribeSourceError(GetErrorLine(), GetErrorPos(), ParseErrorName(GetError()));
 }
 
 Program::CProgramPtr CParser::GetProgram() const

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Util
@@ -39,8 +40,8 @@ class IParserCallback;
 // (assigning to an unknown name declares it).
 //
 // Parsing stops at the first error, recorded with the token current at that moment.
-// Exceptions of the tokeniser and of literal conversion (malformed digits, a string
-// character without a code page 437 form) leave Parse; the caller decides.
+// Malformed text and literals that cannot be converted (bad digits, a string character
+// without a code page 437 form) leave Parse as a CSourceError with their position.
 //
 // The parser is the evaluator's owner while it folds constants: run-time messages of
 // a failed fold are dropped and the operation is left for the run time.
@@ -61,6 +62,8 @@ public:
     EParseError GetError() const;
     std::int32_t GetErrorLine() const;
     std::int32_t GetErrorPos() const;
+    // Requires a failed Parse: the error as a host shows it (DescribeSourceError).
+    std::string DescribeError() const;
 
 private:
     // ---- IEvaluatorState, for constant folding

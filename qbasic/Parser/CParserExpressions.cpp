@@ -21,8 +21,12 @@ bool CParser::ParseExpression(bool aReference, std::optional<EPrimitiveType> aRe
                               CExpressionPtr& aExpression)
 {
     CExpressionParser parser(mEvaluator, aResultType);
+    // The first token of the whole expression and of each open argument or subscript,
+    // by depth: a variable by reference of the wrong type is reported where it stands.
+    std::vector<CTokenPtr> starts{mToken};
     while (true)
     {
+        const std::size_t started = parser.SubExpressionsStarted();
         const EOffer offer = ProcessExpressionToken(parser);
         if (offer == EOffer::Failed)
         {
@@ -32,14 +36,31 @@ bool CParser::ParseExpression(bool aReference, std::optional<EPrimitiveType> aRe
         {
             break;
         }
+        if (parser.TooDeep())
+        {
+            return ParseError(EParseError::ExpressionTooDeep);
+        }
         Consume();
+        starts.resize(parser.Depth() + 1);
+        if (parser.SubExpressionsStarted() != started)
+        {
+            starts.back() = mToken;
+        }
     }
-    if (!parser.IsValid())
+    if (parser.IsValid())
     {
-        return ParseError(parser.HasTypeMismatch() ? EParseError::TypeMismatch : EParseError::InvalidExpression);
+        aExpression = parser.GetExpression(aReference);
+        if (aExpression)
+        {
+            return true;
+        }
     }
-    aExpression = parser.GetExpression(aReference);
-    return aExpression != nullptr || ParseError(EParseError::TypeMismatch);
+    if (parser.HasReferenceMismatch())
+    {
+        return ParseError(EParseError::TypeMismatch, starts[parser.Depth()]);
+    }
+    return ParseError(parser.HasTypeMismatch() || parser.IsValid() ? EParseError::TypeMismatch
+                                                                   : EParseError::InvalidExpression);
 }
 
 CParser::EOffer CParser::ProcessExpressionToken(CExpressionParser& aParser)

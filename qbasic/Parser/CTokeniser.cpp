@@ -1,5 +1,6 @@
 #include "qbasic/Parser/CTokeniser.h"
 
+#include "qbasic/Parser/CSourceError.h"
 #include "util/CStringBuilder.h"
 
 #include <algorithm>
@@ -63,10 +64,7 @@ std::string ToUpper(std::string_view aWord)
 
 } // namespace
 
-CTokeniser::CTokeniser(Util::IByteStream& aStream) : mReader(aStream, Util::EEncoding::Detect)
-{
-    ReadChar();
-}
+CTokeniser::CTokeniser(Util::IByteStream& aStream) : mReader(aStream, Util::EEncoding::Detect) {}
 
 bool CTokeniser::IsKeyword(std::string_view aWord)
 {
@@ -76,7 +74,14 @@ bool CTokeniser::IsKeyword(std::string_view aWord)
 void CTokeniser::ReadChar()
 {
     char32_t c = 0;
-    if (mReader.ReadChar(c))
+    const bool read = mReader.ReadChar(c);
+    if (mReader.Malformed())
+    {
+        // Going on would compile the program without the rest of its text.
+        throw CSourceError(mLine, mPos,
+                           "Malformed " + std::string(Util::EncodingName(mReader.Encoding())) + " text");
+    }
+    if (read)
     {
         mChar = c;
     }
@@ -102,6 +107,13 @@ void CTokeniser::Consume()
 
 CTokenPtr CTokeniser::ReadToken()
 {
+    if (!mStarted)
+    {
+        // Read here rather than on construction, so that malformed text at the very
+        // start is thrown where the parse runs.
+        mStarted = true;
+        ReadChar();
+    }
     while (At(' ') || At('\t'))
     {
         Consume();

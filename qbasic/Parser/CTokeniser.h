@@ -24,8 +24,9 @@ public:
     // tokeniser.
     explicit CTokeniser(Util::IByteStream& aStream);
 
-    // The next token, or null when the source is exhausted. Never fails: a character
-    // that starts nothing else becomes a one-character symbol.
+    // The next token, or null when the source is exhausted. A character that starts
+    // nothing else becomes a one-character symbol; malformed text throws CSourceError
+    // with its position (also from SkipLine).
     CTokenPtr ReadToken();
     // Discards characters up to, not including, the next LF (the rest of a REM line).
     void SkipLine();
@@ -45,6 +46,7 @@ private:
     CTokenPtr ReadSymbol(std::int32_t aLine, std::int32_t aPos);
 
     Util::CTextFileReader mReader; // the characters of the source
+    bool mStarted = false;         // the first character has been read
     bool mEOF = false;             // the reader has no more characters
     char32_t mChar = 0xFFFF;       // the current, not yet consumed character
     std::int32_t mLine = 0;        // 0-based line of mChar

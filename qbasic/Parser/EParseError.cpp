@@ -11,7 +11,7 @@ namespace
 {
 
 // Indexed by the enumeration's value.
-constexpr std::array<std::string_view, 27> Names = {
+constexpr std::array<std::string_view, 28> Names = {
     "ExpectedStatement",
     "ExpectedEndStatement",
     "ExpectedKeyword",
@@ -39,6 +39,7 @@ constexpr std::array<std::string_view, 27> Names = {
     "ExpectedNumericVariable",
     "TypeMismatch",
     "InvalidAssignmentTarget",
+    "ExpressionTooDeep",
 };
 
 } // namespace

@@ -37,6 +37,7 @@ enum class EParseError : std::int32_t
     ExpectedNumericVariable = 24,   // a FOR variable is not a numeric scalar
     TypeMismatch = 25,              // an expression's type cannot become the required type
     InvalidAssignmentTarget = 26,   // the target of an assignment is an array as a whole
+    ExpressionTooDeep = 27,         // parentheses, argument lists or unary operators nest too deeply
 };
 
 // The member name of aError, the text shown to the user (for example "UndeclaredVariable").

@@ -4,7 +4,7 @@
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
-#include "qbasic/Parser/EParseError.h"
+#include "qbasic/Parser/CSourceError.h"
 #include "tools/qbrun/CHeadlessInput.h"
 #include "tools/qbrun/CPaletteRecorder.h"
 #include "tools/qbrun/CProgramFiles.h"
@@ -62,16 +62,14 @@ int CRunner::Run()
     {
         parser.Parse();
     }
-    catch (const std::exception& exception)
+    catch (const QBasic::Parser::CSourceError& error)
     {
-        std::cerr << "Failed to load " << name << ". " << exception.what() << '\n';
+        std::cerr << "Failed to load " << name << ". " << error.what() << '\n';
         return ExitParseError;
     }
     if (!parser.Success())
     {
-        std::cerr << "Failed to load " << name << ". Error on line " << parser.GetErrorLine() + 1 << ", char "
-                  << parser.GetErrorPos() << ": " << QBasic::Parser::ParseErrorName(parser.GetError())
-                  << '\n';
+        std::cerr << "Failed to load " << name << ". " << parser.DescribeError() << '\n';
         return ExitParseError;
     }
 

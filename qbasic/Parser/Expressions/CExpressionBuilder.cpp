@@ -30,7 +30,7 @@ CExpressionBuilder::CExpressionBuilder(Interpreter::CEvaluator& aEvaluator,
 bool CExpressionBuilder::IsValid() const
 {
     return mMode == EMode::ArrayReference ||
-           (mMode == EMode::ExpectOperator && !mNodes.empty() && mFirstNode.size() == 1);
+           (mMode == EMode::ExpectOperator && !mNodes.empty() && mGroups.size() == 1);
 }
 
 bool CExpressionBuilder::TakeArgumentReference() const
@@ -42,13 +42,14 @@ bool CExpressionBuilder::TakeArgumentReference() const
 CExpressionPtr CExpressionBuilder::GetExpression(bool aReference)
 {
     Util::Require(IsValid(), "only a complete expression is finished");
-    if (!MarkNodeComplete(0) || mTypeError)
+    const std::size_t root = mGroups.front().Root;
+    if (!MarkNodeComplete(root) || mTypeError)
     {
         return nullptr;
     }
-    SExpressionNode& first = mNodes.front();
-    if (aReference && mNodes.size() == 1 && first.NodeType == EExpressionNodeType::Variable &&
-        !first.ArrayReference)
+    // A variable at the root is the whole expression.
+    SExpressionNode& first = mNodes[root];
+    if (aReference && first.NodeType == EExpressionNodeType::Variable && !first.ArrayReference)
     {
         first.Reference = true;
     }
@@ -57,13 +58,38 @@ CExpressionPtr CExpressionBuilder::GetExpression(bool aReference)
     {
         return nullptr;
     }
+    // A variable passed by reference becomes the parameter itself, whose writes have
+    // the parameter's width: a number of another type cannot be shared that way.
+    if (first.Reference && IsNumericType(resultType) && *first.Type != resultType)
+    {
+        mReferenceMismatch = true;
+        return nullptr;
+    }
+    return std::make_shared<Program::CExpression>(MakeUnits(), resultType);
+}
+
+std::vector<Program::CUnitPtr> CExpressionBuilder::MakeUnits() const
+{
     std::vector<Program::CUnitPtr> units;
     units.reserve(mNodes.size());
-    for (const SExpressionNode& node : mNodes)
+    // Each operator before its operands, the left one first.
+    std::vector<std::size_t> pending{mGroups.front().Root};
+    while (!pending.empty())
     {
+        const SExpressionNode& node = mNodes[pending.back()];
+        pending.pop_back();
         units.push_back(MakeUnit(node));
+        if (node.NodeType == EExpressionNodeType::BinaryOperator)
+        {
+            pending.push_back(node.Second);
+        }
+        if (node.NodeType == EExpressionNodeType::BinaryOperator ||
+            node.NodeType == EExpressionNodeType::UnaryOperator)
+        {
+            pending.push_back(node.First);
+        }
     }
-    return std::make_shared<Program::CExpression>(std::move(units), resultType);
+    return units;
 }
 
 bool CExpressionBuilder::BuiltinFunction(const SBuiltinFunctionInfo& aFunction)
@@ -142,7 +168,8 @@ bool CExpressionBuilder::OpenBracket(std::optional<SSubExpression>& aSubExpressi
     switch (mMode)
     {
     case EMode::ExpectOperand:
-        mFirstNode.push_back(mNodes.size());
+        mGroups.emplace_back();
+        ++mNesting;
         return true;
     case EMode::ExpectArgumentsOpenBracket:
         mMode = EMode::ExpectArgument;
@@ -162,19 +189,25 @@ bool CExpressionBuilder::CloseBracket()
     switch (mMode)
     {
     case EMode::ExpectOperator:
-        if (mFirstNode.size() == 1)
+    {
+        if (mGroups.size() == 1)
         {
             return false;
         }
         // A type error inside the group is reported when the expression is finished. A +
         // after the group adds or concatenates by the group's type: ("a" = "b") + 1 adds.
-        if (MarkNodeComplete(mFirstNode.back()))
+        const std::size_t root = mGroups.back().Root;
+        if (MarkNodeComplete(root))
         {
-            mLastOperandType = mNodes[mFirstNode.back()].Type;
+            mLastOperandType = mNodes[root].Type;
         }
-        mFirstNode.pop_back();
+        TruncateSpine(mGroups.back(), 0);
+        mGroups.pop_back();
+        --mNesting;
+        Attach(root);
         mPreviousVariable.reset();
         return true;
+    }
     case EMode::ExpectArgument:
         return CloseArguments();
     case EMode::ExpectSubscript:
@@ -295,23 +328,32 @@ bool CExpressionBuilder::BinaryOperator(EBinaryOperator aOperator)
     }
     mMode = EMode::ExpectOperand;
     mPreviousVariable.reset();
-    // The new operator takes as its left operand everything from i on: it passes the
-    // operators that bind less tightly (with their left operands) and stops at the
-    // first one that binds at least as tightly, so equal levels associate to the left.
+    // The new operator passes the waiting operators that bind less tightly and takes as
+    // its left operand the first one that binds at least as tightly (so equal levels
+    // associate to the left) or a unary one, with everything after it; past them all,
+    // it takes the operand just read.
     const std::int32_t precedence = BinaryOperatorPrecedence(aOperator);
-    std::size_t i = mFirstNode.back();
-    while (i < mNodes.size())
+    SGroup& group = mGroups.back();
+    std::size_t passed = 0;
+    while (passed < group.Spine.size())
     {
-        const SExpressionNode& node = mNodes[i];
-        if (node.Complete || node.NodeType != EExpressionNodeType::BinaryOperator ||
+        const SExpressionNode& node = mNodes[group.Spine[passed]];
+        if (node.NodeType != EExpressionNodeType::BinaryOperator ||
             BinaryOperatorPrecedence(node.BinaryOperator) >= precedence)
         {
             break;
         }
-        i += 1 + static_cast<std::size_t>(mNodes[i + 1].SubtreeSize);
+        ++passed;
     }
-    mNodes.insert(mNodes.begin() + static_cast<std::ptrdiff_t>(i), SExpressionNode::MakeBinaryOperator(aOperator));
-    MarkNodeComplete(i + 1);
+    const std::size_t parent = passed == 0 ? SExpressionNode::NoNode : group.Spine[passed - 1];
+    const std::size_t left = parent == SExpressionNode::NoNode ? group.Root : OpenSlot(parent);
+    TruncateSpine(group, passed);
+    MarkNodeComplete(left);
+    mNodes.push_back(SExpressionNode::MakeBinaryOperator(aOperator));
+    const std::size_t index = mNodes.size() - 1;
+    mNodes[index].First = left;
+    (parent == SExpressionNode::NoNode ? group.Root : OpenSlot(parent)) = index;
+    group.Spine.push_back(index);
     return !mTypeError;
 }
 
@@ -322,6 +364,10 @@ bool CExpressionBuilder::UnaryOperator(EUnaryOperator aOperator)
         return false;
     }
     mNodes.push_back(SExpressionNode::MakeUnaryOperator(aOperator));
+    const std::size_t index = mNodes.size() - 1;
+    Attach(index);
+    mGroups.back().Spine.push_back(index);
+    ++mNesting;
     mPreviousVariable.reset();
     return true;
 }
@@ -333,12 +379,38 @@ bool CExpressionBuilder::AppendOperand(SExpressionNode aNode)
         return false;
     }
     aNode.Complete = true;
-    aNode.SubtreeSize = 1;
     mLastOperandType = aNode.Type;
     mNodes.push_back(std::move(aNode));
+    Attach(mNodes.size() - 1);
     mPreviousVariable.reset();
     mMode = EMode::ExpectOperator;
     return true;
+}
+
+void CExpressionBuilder::Attach(std::size_t aNode)
+{
+    SGroup& group = mGroups.back();
+    std::size_t& slot = group.Spine.empty() ? group.Root : OpenSlot(group.Spine.back());
+    Util::Require(slot == SExpressionNode::NoNode, "an operand fills an empty slot");
+    slot = aNode;
+}
+
+std::size_t& CExpressionBuilder::OpenSlot(std::size_t aOperator)
+{
+    SExpressionNode& node = mNodes[aOperator];
+    return node.NodeType == EExpressionNodeType::BinaryOperator ? node.Second : node.First;
+}
+
+void CExpressionBuilder::TruncateSpine(SGroup& aGroup, std::size_t aSize)
+{
+    for (std::size_t i = aSize; i < aGroup.Spine.size(); ++i)
+    {
+        if (mNodes[aGroup.Spine[i]].NodeType == EExpressionNodeType::UnaryOperator)
+        {
+            --mNesting;
+        }
+    }
+    aGroup.Spine.resize(aSize);
 }
 
 bool CExpressionBuilder::MarkNodeComplete(std::size_t aIndex)
@@ -348,24 +420,21 @@ bool CExpressionBuilder::MarkNodeComplete(std::size_t aIndex)
     {
         return true;
     }
-    const std::size_t operand = aIndex + 1;
-    if (!MarkNodeComplete(operand))
+    const std::size_t first = mNodes[aIndex].First;
+    if (!MarkNodeComplete(first))
     {
         return false;
     }
-    const std::int32_t operandSize = mNodes[operand].SubtreeSize;
-    const EPrimitiveType operandType = *mNodes[operand].Type;
-    std::int32_t size = 1 + operandSize;
+    const EPrimitiveType firstType = *mNodes[first].Type;
     std::optional<EPrimitiveType> type;
     if (mNodes[aIndex].NodeType == EExpressionNodeType::BinaryOperator)
     {
-        const std::size_t right = operand + static_cast<std::size_t>(operandSize);
-        if (!MarkNodeComplete(right))
+        const std::size_t second = mNodes[aIndex].Second;
+        if (!MarkNodeComplete(second))
         {
             return false;
         }
-        size += mNodes[right].SubtreeSize;
-        type = BinaryOperatorResultType(mNodes[aIndex].BinaryOperator, operandType, *mNodes[right].Type);
+        type = BinaryOperatorResultType(mNodes[aIndex].BinaryOperator, firstType, *mNodes[second].Type);
         if (type && SimplifyBinaryOperator(aIndex, *type))
         {
             return true;
@@ -373,7 +442,7 @@ bool CExpressionBuilder::MarkNodeComplete(std::size_t aIndex)
     }
     else
     {
-        type = UnaryOperatorResultType(mNodes[aIndex].UnaryOperator, operandType);
+        type = UnaryOperatorResultType(mNodes[aIndex].UnaryOperator, firstType);
         if (type && SimplifyUnaryOperator(aIndex))
         {
             return true;
@@ -386,38 +455,36 @@ bool CExpressionBuilder::MarkNodeComplete(std::size_t aIndex)
     }
     SExpressionNode& node = mNodes[aIndex];
     node.Type = type;
-    node.SubtreeSize = size;
     node.Complete = true;
     return true;
 }
 
 bool CExpressionBuilder::SimplifyBinaryOperator(std::size_t aIndex, EPrimitiveType aResultType)
 {
-    const SExpressionNode& left = mNodes[aIndex + 1];
-    if (left.NodeType != EExpressionNodeType::Value || aIndex + 2 >= mNodes.size() ||
-        mNodes[aIndex + 2].NodeType != EExpressionNodeType::Value)
+    const SExpressionNode& node = mNodes[aIndex];
+    const SExpressionNode& left = mNodes[node.First];
+    const SExpressionNode& right = mNodes[node.Second];
+    if (left.NodeType != EExpressionNodeType::Value || right.NodeType != EExpressionNodeType::Value)
     {
         return false;
     }
     // A failing operation (overflow, division by 0) is left for the run time, which
     // reports it with its position.
     std::optional<CValue> result =
-        mEvaluator.BinaryOperator(left.Value, mNodes[aIndex + 2].Value, mNodes[aIndex].BinaryOperator, aResultType);
+        mEvaluator.BinaryOperator(left.Value, right.Value, node.BinaryOperator, aResultType);
     if (!result)
     {
         return false;
     }
+    // The operands stay behind, unreachable from the tree.
     mNodes[aIndex] = SExpressionNode::MakeValue(std::move(*result));
     mNodes[aIndex].Complete = true;
-    mNodes[aIndex].SubtreeSize = 1;
-    const auto first = mNodes.begin() + static_cast<std::ptrdiff_t>(aIndex + 1);
-    mNodes.erase(first, first + 2);
     return true;
 }
 
 bool CExpressionBuilder::SimplifyUnaryOperator(std::size_t aIndex)
 {
-    const SExpressionNode& operand = mNodes[aIndex + 1];
+    const SExpressionNode& operand = mNodes[mNodes[aIndex].First];
     if (operand.NodeType != EExpressionNodeType::Value)
     {
         return false;
@@ -429,8 +496,6 @@ bool CExpressionBuilder::SimplifyUnaryOperator(std::size_t aIndex)
     }
     mNodes[aIndex] = SExpressionNode::MakeValue(std::move(*result));
     mNodes[aIndex].Complete = true;
-    mNodes[aIndex].SubtreeSize = 1;
-    mNodes.erase(mNodes.begin() + static_cast<std::ptrdiff_t>(aIndex + 1));
     return true;
 }
 

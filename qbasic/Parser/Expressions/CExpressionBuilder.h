@@ -19,10 +19,12 @@ namespace QBasic::Parser
 {
 
 // Builds one expression (the whole expression, or one argument or subscript) from the
-// operands and operators offered one at a time. Nodes are kept in prefix order; each
-// binary operator is placed by precedence when it arrives, every operator is typed as
-// soon as its operands are complete, and operators over constants are folded with the
-// evaluator so that constant expressions end as a single value.
+// operands and operators offered one at a time. Nodes are kept in arrival order and
+// linked into a tree, written out in prefix order when the expression is finished; each
+// binary operator is placed by precedence when it arrives, in time independent of the
+// expression's length, every operator is typed as soon as its operands are complete,
+// and operators over constants are folded with the evaluator so that constant
+// expressions end as a single value.
 class CExpressionBuilder
 {
 public:
@@ -82,26 +84,53 @@ public:
     bool UnaryOperator(Program::EUnaryOperator aOperator);
 
     bool HasTypeError() const { return mTypeError; }
+    // Open parenthesis groups plus unary operators waiting for their operand: how deeply
+    // the expression read so far is nested.
+    std::size_t NestingDepth() const { return mNesting; }
+    // GetExpression refused a variable by reference whose numeric type is not the
+    // one asked for.
+    bool HasReferenceMismatch() const { return mReferenceMismatch; }
 
 private:
+    // One parenthesis level; the first is the whole expression.
+    struct SGroup
+    {
+        std::size_t Root = SExpressionNode::NoNode; // the top node of the group's tree
+        // The operators of the group still waiting for an operand, outermost first: the
+        // first is the root, and each one fills the last operand slot of the one before.
+        // Binary operators on it bind ever tighter and unary ones come after them, so a
+        // new binary operator passes at most one per precedence level.
+        std::vector<std::size_t> Spine;
+    };
+
     bool AppendOperand(SExpressionNode aNode);
+    // Puts a node in the open operand slot of the innermost group.
+    void Attach(std::size_t aNode);
+    // The open operand slot of an operator on a spine.
+    std::size_t& OpenSlot(std::size_t aOperator);
+    // Drops the spine's operators from aSize on, which now belong to a complete operand.
+    void TruncateSpine(SGroup& aGroup, std::size_t aSize);
     bool StartFunction(SExpressionNode aNode,
                        std::vector<std::optional<Program::EPrimitiveType>> aArgumentTypes, bool aReference,
                        bool aIntegralResultKeepsType);
     bool CloseArguments();
     bool CloseSubscripts();
     // Completes the subtree at aIndex (typing and folding it); false on a type error.
+    // Recurses only into operators still on a spine, so its depth stays below the
+    // nesting limit.
     bool MarkNodeComplete(std::size_t aIndex);
     bool SimplifyBinaryOperator(std::size_t aIndex, Program::EPrimitiveType aResultType);
     bool SimplifyUnaryOperator(std::size_t aIndex);
+    // The units of the finished tree, in prefix order.
+    std::vector<Program::CUnitPtr> MakeUnits() const;
     Program::CUnitPtr MakeUnit(const SExpressionNode& aNode) const;
 
     Interpreter::CEvaluator& mEvaluator;                 // folds operators over constants
     std::optional<Program::EPrimitiveType> mResultType;  // the type the expression converts to
     EMode mMode = EMode::ExpectOperand;                  // what may come next
-    std::vector<SExpressionNode> mNodes;                 // the expression in prefix order
-    // Where each open parenthesis group starts in mNodes; the bottom 0 is never popped.
-    std::vector<std::size_t> mFirstNode{0};
+    std::vector<SExpressionNode> mNodes;                 // every node, in arrival order
+    std::vector<SGroup> mGroups{1};                      // the open parenthesis groups, outermost first
+    std::size_t mNesting = 0;                            // NestingDepth
     std::size_t mCurrentNode = 0; // the function or array whose list is being read
     // The declared argument types of that function; none for a number kept in its own type.
     std::vector<std::optional<Program::EPrimitiveType>> mArgumentTypes;
@@ -112,7 +141,8 @@ private:
     std::optional<std::size_t> mPreviousVariable;
     // The type of the operand read last: + after a STRING is a concatenation.
     std::optional<Program::EPrimitiveType> mLastOperandType;
-    bool mTypeError = false; // an operator could not be typed
+    bool mTypeError = false;         // an operator could not be typed
+    bool mReferenceMismatch = false; // a variable by reference has another numeric type
 };
 
 } // namespace QBasic::Parser

@@ -17,7 +17,18 @@ CExpressionParser::CExpressionParser(Interpreter::CEvaluator& aEvaluator,
 
 void CExpressionParser::Push(std::optional<EPrimitiveType> aResultType)
 {
+    if (!mStates.empty())
+    {
+        mOuterNesting += Top().NestingDepth() + 1;
+        ++mSubExpressionsStarted;
+    }
     mStates.emplace_back(mEvaluator, aResultType);
+}
+
+void CExpressionParser::Pop()
+{
+    mStates.pop_back();
+    mOuterNesting -= Top().NestingDepth() + 1;
 }
 
 bool CExpressionParser::IsValid() const
@@ -28,7 +39,9 @@ bool CExpressionParser::IsValid() const
 Program::CExpressionPtr CExpressionParser::GetExpression(bool aReference)
 {
     Util::Require(IsValid(), "only a complete expression is finished");
-    return Top().GetExpression(aReference);
+    Program::CExpressionPtr expression = Top().GetExpression(aReference);
+    mReferenceMismatch = Top().HasReferenceMismatch();
+    return expression;
 }
 
 bool CExpressionParser::Function(Program::CIdentifier aName, std::int32_t aProcedureIndex, EPrimitiveType aType,
@@ -122,7 +135,7 @@ bool CExpressionParser::CloseBracket()
     std::optional<CExpressionBuilder::SSubExpression> next;
     if (Top().IsEmpty())
     {
-        mStates.pop_back();
+        Pop();
     }
     else if (!PopSubExpression(mStates[mStates.size() - 2].TakeArgumentReference(), next))
     {
@@ -153,9 +166,10 @@ bool CExpressionParser::PopSubExpression(bool aReference,
     if (!expression)
     {
         mTypeMismatch = true;
+        mReferenceMismatch = Top().HasReferenceMismatch();
         return false;
     }
-    mStates.pop_back();
+    Pop();
     if (!Top().Expression(aNext, std::move(expression)))
     {
         mTypeMismatch = Top().HasTypeError();

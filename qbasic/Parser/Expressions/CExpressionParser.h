@@ -24,6 +24,23 @@ public:
     // An argument or subscript could not take its declared type: the expression stopped
     // on a type mismatch rather than on a token it could not use.
     bool HasTypeMismatch() const { return mTypeMismatch; }
+    // The mismatch is a variable by reference of another numeric type (a FUNCTION's
+    // last argument), in the sub-expression open at Depth().
+    bool HasReferenceMismatch() const { return mReferenceMismatch; }
+    // The open argument and subscript lists: 0 while the whole expression is read.
+    std::size_t Depth() const { return mStates.size() - 1; }
+    // How many arguments and subscripts have been started so far: it changes with the
+    // token that starts one, an opening parenthesis or a comma.
+    std::size_t SubExpressionsStarted() const { return mSubExpressionsStarted; }
+    // The expression read so far nests deeper than MaxNesting: open argument and
+    // subscript lists, parenthesis groups and unary operators waiting for an operand,
+    // all counted together.
+    bool TooDeep() const { return mOuterNesting + Top().NestingDepth() > MaxNesting; }
+
+    // Completing operators, evaluating argument lists and releasing a compiled
+    // expression all recurse once per level, so the depth is bounded to keep each of
+    // them far from the end of the host's stack; real programs nest a few levels.
+    static constexpr std::size_t MaxNesting = 256;
 
     // Every operation that takes a token returns true when the token was accepted.
     // A FUNCTION of the program; aProcedureIndex is its index in the program.
@@ -41,6 +58,7 @@ private:
     CExpressionBuilder& Top() { return mStates.back(); }
     const CExpressionBuilder& Top() const { return mStates.back(); }
     void Push(std::optional<Program::EPrimitiveType> aResultType);
+    void Pop();
 
     bool OpenBracket();
     bool CloseBracket();
@@ -51,8 +69,12 @@ private:
 
     Interpreter::CEvaluator& mEvaluator;
     std::optional<Program::EPrimitiveType> mResultType; // the whole expression's type
-    std::vector<CExpressionBuilder> mStates;           // the whole expression, then each open list
-    bool mTypeMismatch = false;                        // a sub-expression did not fit its type
+    std::vector<CExpressionBuilder> mStates;            // the whole expression, then each open list
+    std::size_t mSubExpressionsStarted = 0;             // SubExpressionsStarted
+    // The nesting of every builder below the top one, plus one for each of their lists.
+    std::size_t mOuterNesting = 0;
+    bool mTypeMismatch = false;      // a sub-expression did not fit its type
+    bool mReferenceMismatch = false; // ... because it was a variable of another type
 };
 
 } // namespace QBasic::Parser

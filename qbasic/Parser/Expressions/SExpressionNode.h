@@ -10,6 +10,7 @@
 #include "qbasic/Program/Expressions/EBuiltinFunction.h"
 #include "qbasic/Program/Expressions/EUnaryOperator.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,14 +29,21 @@ enum class EExpressionNodeType : std::int32_t
     Variable = 5,
 };
 
-// One node of an expression under construction, kept in prefix order by the builder.
-// A node becomes one unit when the expression is finished; until then operators wait
-// for their operands and variables for their subscripts and field selection.
+// One node of an expression under construction. The builder keeps its nodes in the
+// order they arrive and links each operator to its operands; a node becomes one unit
+// when the expression is finished; until then operators wait for their operands and
+// variables for their subscripts and field selection.
 struct SExpressionNode
 {
+    // An operand slot of an operator that has not been filled yet.
+    static constexpr std::size_t NoNode = static_cast<std::size_t>(-1);
+
     EExpressionNodeType NodeType = EExpressionNodeType::Value;
-    bool Complete = false;        // the node's subtree is final
-    std::int32_t SubtreeSize = 0; // nodes of the subtree, itself included; valid once complete
+    bool Complete = false; // the node's subtree is final
+    // The operands of an operator, as indices of the builder's nodes: First is the
+    // operand of a unary operator or the left operand of a binary one, Second the right.
+    std::size_t First = NoNode;
+    std::size_t Second = NoNode;
     // The node's type: for an operator once it has been typed, for the others from the start.
     std::optional<Program::EPrimitiveType> Type;
 

@@ -459,4 +459,13 @@ TEST_F(GameGuiTest, AProgramThatDoesNotParseIsLoggedAndTheMenuWorksWithoutAGame)
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 1, 4); }));
 }
 
+TEST_F(GameGuiTest, TextThatCannotBeCompiledIsLoggedWithItsPosition)
+{
+    // A character without a code page 437 form names its line and column like a parse error.
+    CGameRun game("x = 1\ny$ = \"\xE2\x82\xAC\"\n");
+    EXPECT_TRUE(game.WaitForLog(
+        "Failed to load RPG.BAS. Error on line 2, char 5: Can't map unicode character to CP437"))
+        << game.Log();
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "ParseHelpers.h"
 
+#include "qbasic/Parser/CSourceError.h"
+
 #include <gtest/gtest.h>
 
 namespace QBasic::Parser::Testing
@@ -149,10 +151,88 @@ TEST(ParseErrorTest, Blocks)
     });
 }
 
-TEST(ParseErrorTest, TokeniserExceptionsLeaveTheParse)
+TEST(ParseErrorTest, VariablesByReferenceMatchTheParameterType)
 {
-    EXPECT_THROW(ParseSource("x = &HZZ"), std::runtime_error);
-    EXPECT_THROW(ParseSource("x! = 1.5%"), std::runtime_error);
+    // Passed by reference, a variable becomes the parameter: its slot must have the
+    // parameter's width. The error stands at the argument.
+    using enum EParseError;
+    const std::string record = "TYPE T\nn AS INTEGER\nEND TYPE\nDIM p AS T\n";
+    ExpectErrors({
+        {"DECLARE SUB S (a AS LONG)\nx = 1\nS x", TypeMismatch, 2, 2},
+        {"DECLARE SUB S (a)\nx& = 1\nS x&", TypeMismatch, 2, 2},
+        {"DECLARE SUB S (a!)\nDIM v(3)\nS v(1)", TypeMismatch, 2, 2},
+        {"DECLARE SUB S (a, b AS LONG)\nx = 1\nS 1, x", TypeMismatch, 2, 5},
+        {(record + "DECLARE SUB S (a AS LONG)\nS p.n").c_str(), TypeMismatch, 5, 2},
+        {"DECLARE FUNCTION F& (a, b&)\nx = 1\ny = F&(x, x)", TypeMismatch, 2, 10},
+        {"DECLARE FUNCTION F& (a&)\nDIM v(3)\ny = F&(2 + F&(v(1)))", TypeMismatch, 2, 14},
+    });
+    // Anything else is a value, converted to the parameter's type.
+    for (const char* source : {"DECLARE SUB S (a AS LONG)\nx = 1\nS x + 0", "DECLARE SUB S (a AS LONG)\nS 1",
+                               "DECLARE FUNCTION F& (a&)\nx = 1\ny = F&(x * 2)",
+                               "DECLARE FUNCTION F& (a&, b&)\nx = 1\ny = F&(x, 2)"})
+    {
+        EXPECT_TRUE(ParseSource(source).Program) << source;
+    }
+}
+
+std::string Repeat(std::string_view aText, std::size_t aCount)
+{
+    std::string text;
+    for (std::size_t i = 0; i < aCount; ++i)
+    {
+        text += aText;
+    }
+    return text;
+}
+
+TEST(ParseErrorTest, DeepExpressionsStopWhereTheNestingLimitIsPassed)
+{
+    // Far deeper than the limit, each kind of nesting stops at the first level past it
+    // (the 257th) instead of exhausting the stack or the memory.
+    using enum EParseError;
+    constexpr std::size_t Deep = 200000;
+    const std::string calls = "DECLARE FUNCTION F (a)\nx = " + Repeat("F(", 50000) + "1" + Repeat(")", 50000);
+    const std::string unary = "x = " + Repeat("-", Deep) + "1";
+    const std::string nots = "x = " + Repeat("NOT ", Deep) + "1";
+    const std::string groups = "x = " + Repeat("(", Deep) + "1" + Repeat(")", Deep);
+    const std::string mixed = "x = " + Repeat("(-", Deep) + "1" + Repeat(")", Deep);
+    ExpectErrors({
+        {unary.c_str(), ExpressionTooDeep, 0, 4 + 256},
+        {nots.c_str(), ExpressionTooDeep, 0, 4 + 256 * 4},
+        {groups.c_str(), ExpressionTooDeep, 0, 4 + 256},
+        {mixed.c_str(), ExpressionTooDeep, 0, 4 + 256},
+        {calls.c_str(), ExpressionTooDeep, 1, 4 + 256 * 2 + 1},
+    });
+    EXPECT_TRUE(ParseSource("x = " + Repeat("(", 256) + "1" + Repeat(")", 256)).Program);
+}
+
+TEST(ParseErrorTest, MalformedTextAndUnconvertibleLiteralsStopTheLoadWithTheirPosition)
+{
+    struct SCase
+    {
+        const char* Source;
+        const char* Message;
+    };
+    const SCase cases[] = {
+        {"y = 1\nx = &HZZ", "Error on line 2, char 4: Digit out of range"},
+        {"x! = 1.5%", "Error on line 1, char 5: Invalid fixed-point number 1.5%"},
+        {"x$ = \"\xE2\x82\xAC\"", "Error on line 1, char 5: Can't map unicode character to CP437"},
+        {"\xEF\xBB\xBFx = 1\ny = \x80 + 1", "Error on line 2, char 4: Malformed UTF-8 text"},
+        {"\xEF\xBB\xBF\x80", "Error on line 1, char 0: Malformed UTF-8 text"},
+        {"\xEF\xBB\xBFREM a\nREM \xC3", "Error on line 2, char 4: Malformed UTF-8 text"},
+    };
+    for (const SCase& test : cases)
+    {
+        try
+        {
+            ParseSource(test.Source);
+            ADD_FAILURE() << test.Source;
+        }
+        catch (const CSourceError& error)
+        {
+            EXPECT_STREQ(error.what(), test.Message);
+        }
+    }
 }
 
 } // namespace
