@@ -1,5 +1,6 @@
 #include "CGameRun.h"
 #include "CWindowManager.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +18,10 @@ namespace
 {
 
 using GameTests::CGameRun;
+using GameTests::TestProgram;
 using Picture = std::vector<std::uint32_t>;
 using namespace std::chrono_literals;
 
-// Red everywhere but a green marker column at the left edge, rows 100 to 120; a
-// held Right draws a green bar at rows 130 to 140, one column per key; Enter ends.
-const std::string TestProgram = R"(SCREEN 13
-OUT &H3C8, 1
-OUT &H3C9, 63
-OUT &H3C9, 0
-OUT &H3C9, 0
-OUT &H3C9, 0
-OUT &H3C9, 63
-OUT &H3C9, 0
-LINE (0, 0)-(319, 191), 1, BF
-LINE (0, 100)-(0, 120), 2
-QB.KEYRATE 40
-x = 1
-DO
-    k$ = INKEY$
-    IF k$ = CHR$(0) + "M" THEN
-        LINE (x, 130)-(x, 140), 2
-        x = x + 1
-    END IF
-LOOP UNTIL k$ = CHR$(13)
-)";
 
 constexpr std::uint32_t Black = 0x000000;
 constexpr std::uint32_t Red = 0xFF0000;
@@ -68,8 +48,8 @@ SShot Shoot(CGameRun& aGame)
 }
 
 // The program's screen shown at aFactor window pixels per screen pixel, its
-// top-left corner at (aX, aY), black around it: the marker column covers exactly
-// aFactor window columns.
+// top-left corner at (aX, aY), black around it: the marker column (the first of
+// the bar that Right draws, rows 100 to 120) covers exactly aFactor window columns.
 bool ShowsScreen(const SShot& aShot, int aX, int aY, int aFactor)
 {
     const int right = aX + 320 * aFactor;
@@ -91,7 +71,7 @@ int BarColumns(CGameRun& aGame)
     int green = 0;
     for (int x = 0; x < shot.mXSize; ++x)
     {
-        green += shot.At(x, 135 * 3) == Green ? 1 : 0;
+        green += shot.At(x, 110 * 3) == Green ? 1 : 0;
     }
     return green / 3;
 }
@@ -103,6 +83,14 @@ void StartTestProgram(CGameRun& aGame)
     ASSERT_TRUE(aGame.WaitFor([](const Picture& aPicture) { return aPicture.front() == Red; })) << aGame.Log();
 }
 
+// The program started, with the marker column at its left edge.
+void StartWithMarker(CGameRun& aGame)
+{
+    StartTestProgram(aGame);
+    aGame.Press("Right");
+    ASSERT_TRUE(aGame.WaitFor([](const Picture& aPicture) { return aPicture[330 * 960] == Green; }));
+}
+
 std::string ReadFile(const std::filesystem::path& aPath)
 {
     std::ifstream file(aPath, std::ios::binary);
@@ -112,7 +100,7 @@ std::string ReadFile(const std::filesystem::path& aPath)
 TEST(WindowGuiTest, AnyWindowSizeShowsTheScreenAtTheLargestWholeFactorCentredOnBlack)
 {
     CGameRun game(TestProgram);
-    StartTestProgram(game);
+    StartWithMarker(game);
     struct SCase
     {
         int mXSize;
@@ -144,7 +132,7 @@ TEST(WindowGuiTest, AnyWindowSizeShowsTheScreenAtTheLargestWholeFactorCentredOnB
 TEST(WindowGuiTest, F12SavesThePictureAsShownInTheScreenshotsFolderAndLogsItsPath)
 {
     CGameRun game(TestProgram);
-    StartTestProgram(game);
+    StartWithMarker(game);
     game.Resize(700, 500);
     ASSERT_TRUE(game.WaitUntil([&]() { return ShowsScreen(Shoot(game), 30, 58, 2); }));
     game.Press("F12");
@@ -209,7 +197,7 @@ TEST(WindowGuiTest, FullScreenTogglesWithF11AndAltEnterAndIsRememberedWithTheWin
     const GameTests::CWindowManager windowManager;
     {
         CGameRun game(TestProgram);
-        StartTestProgram(game);
+        StartWithMarker(game);
         game.Press("F11");
         ASSERT_TRUE(game.WaitForSize(1280, 1024)) << "the whole virtual screen";
         EXPECT_TRUE(game.WaitUntil([&]() { return ShowsScreen(Shoot(game), 0, 128, 4); }));
