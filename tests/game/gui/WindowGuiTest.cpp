@@ -8,7 +8,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <atomic>
 #include <csignal>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -379,6 +381,115 @@ TEST(WindowGuiTest, APlainFileInPlaceOfTheLocalDirectoryShowsNoSlotsAndIsLoggedO
     }
     game.Press("Return"); // Quit: the controller is still there to take it
     EXPECT_EQ(game.WaitForExit(10s), 0) << game.Log();
+}
+
+} // namespace
+
+namespace
+{
+
+// A clipboard manager of the least kind: it owns CLIPBOARD_MANAGER, and when asked
+// to SAVE_TARGETS it takes the PNG picture from the clipboard's owner before
+// saying that it is done.
+class CClipboardManager
+{
+public:
+    CClipboardManager() : mDisplay(XOpenDisplay(nullptr))
+    {
+        mWindow = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(mDisplay, Intern("CLIPBOARD_MANAGER"), mWindow, CurrentTime);
+        XSync(mDisplay, False);
+        mThread = std::thread([this] { Serve(); });
+    }
+    ~CClipboardManager()
+    {
+        mStop = true;
+        if (mThread.joinable())
+        {
+            mThread.join();
+        }
+        XCloseDisplay(mDisplay);
+    }
+
+    // The picture taken, once a SAVE_TARGETS request has been served.
+    std::string Saved()
+    {
+        if (mThread.joinable())
+        {
+            mThread.join();
+        }
+        return mSaved;
+    }
+
+private:
+    Atom Intern(const char* aName) { return XInternAtom(mDisplay, aName, False); }
+
+    void Serve()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        std::optional<XSelectionRequestEvent> request;
+        while (!mStop && std::chrono::steady_clock::now() < deadline)
+        {
+            if (XPending(mDisplay) == 0)
+            {
+                std::this_thread::sleep_for(10ms);
+                continue;
+            }
+            XEvent event;
+            XNextEvent(mDisplay, &event);
+            if (event.type == SelectionRequest && event.xselectionrequest.target == Intern("SAVE_TARGETS"))
+            {
+                request = event.xselectionrequest;
+                XConvertSelection(mDisplay, Intern("CLIPBOARD"), Intern("image/png"), Intern("SAVED"), mWindow,
+                                  CurrentTime);
+            }
+            else if (event.type == SelectionNotify && request && event.xselection.property != None)
+            {
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0;
+                unsigned long after = 0;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(mDisplay, mWindow, Intern("SAVED"), 0, 1 << 24, True, AnyPropertyType, &type,
+                                   &format, &count, &after, &data);
+                if (data != nullptr)
+                {
+                    mSaved.assign(reinterpret_cast<char*>(data), count);
+                    XFree(data);
+                }
+                XEvent done{};
+                done.xselection.type = SelectionNotify;
+                done.xselection.requestor = request->requestor;
+                done.xselection.selection = request->selection;
+                done.xselection.target = request->target;
+                done.xselection.property = request->property;
+                done.xselection.time = request->time;
+                XSendEvent(mDisplay, request->requestor, False, NoEventMask, &done);
+                XSync(mDisplay, False);
+                return;
+            }
+        }
+    }
+
+    Display* mDisplay;
+    Window mWindow = None;
+    std::atomic<bool> mStop = false;
+    std::string mSaved;
+    std::thread mThread;
+};
+
+TEST(WindowGuiTest, AtExitTheScreenshotIsHandedToTheClipboardManager)
+{
+    CClipboardManager manager;
+    CGameRun game(TestProgram);
+    StartWithMarker(game);
+    game.Press("F12");
+    ASSERT_TRUE(game.WaitForLog("Screenshot saved to ")) << game.Log();
+    game.Press("Return"); // the program ends, and with it the run
+    EXPECT_EQ(game.WaitForExit(10s), 0) << game.Log();
+    const std::string png = manager.Saved();
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << png.size();
+    EXPECT_NE(game.Log().find("handed to the clipboard manager"), std::string::npos) << game.Log();
 }
 
 } // namespace
