@@ -401,6 +401,9 @@ TEST_F(CEvaluatorTest, CommandAndVarSegPassThrough)
 {
     mState.mCommandLine = "-newgame";
     EXPECT_EQ(Call(EBuiltinFunction::Command, {}), "\"-newgame\"");
+    // The host's text may be longer than a program's string can be.
+    mState.mCommandLine = CByteString(32768, 'x');
+    EXPECT_EQ(Call(EBuiltinFunction::Command, {}), "Out of string space.");
     const Program::CName name(Program::CIdentifier("image"), false, 0);
     const Program::CReference reference(name, 0, {}, 0, *Program::CType::Primitive(EPrimitiveType::Integer));
     CValue result;
