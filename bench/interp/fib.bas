@@ -1,6 +1,6 @@
 ' Recursive Fibonacci.
 DECLARE FUNCTION Fib& (n AS INTEGER)
-result& = Fib&(27)
+result& = Fib&(32)
 
 FUNCTION Fib& (n AS INTEGER)
   IF n < 2 THEN

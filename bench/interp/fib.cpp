@@ -10,5 +10,5 @@
 int main(int aArgc, char**)
 {
     // The argument count keeps the call from being evaluated at compile time.
-    std::printf("%ld\n", Fib(26 + aArgc));
+    std::printf("%ld\n", Fib(31 + aArgc));
 }

@@ -1,7 +1,7 @@
 ' Sieve of Eratosthenes over 8191 flags, repeated; counts the primes found.
 CONST LAST = 8190
 DIM flags(LAST)
-FOR iteration = 1 TO 100
+FOR iteration = 1 TO 300
   count = 0
   FOR i = 0 TO LAST
     flags(i) = 1

@@ -6,7 +6,7 @@ int main()
     constexpr int kLast = 8190;
     static volatile short flags[kLast + 1];
     int count = 0;
-    for (int iteration = 1; iteration <= 100; ++iteration) {
+    for (int iteration = 1; iteration <= 300; ++iteration) {
         count = 0;
         for (int i = 0; i <= kLast; ++i) {
             flags[i] = 1;

@@ -1,16 +1,23 @@
 # Sieve of Eratosthenes over 8191 flags, repeated; counts the primes found.
 LAST = 8190
-flags = [0] * (LAST + 1)
-for iteration in range(100):
+ROUNDS = 300
+
+
+def main():
+    # Everything lives in a function so that names are fast locals.
+    flags = [0] * (LAST + 1)
     count = 0
-    for i in range(LAST + 1):
-        flags[i] = 1
-    for i in range(LAST + 1):
-        if flags[i]:
-            prime = i + i + 3
-            k = i + prime
-            while k <= LAST:
-                flags[k] = 0
-                k = k + prime
-            count = count + 1
-print(count)
+    for iteration in range(ROUNDS):
+        count = 0
+        for i in range(LAST + 1):
+            flags[i] = 1
+        for i in range(LAST + 1):
+            if flags[i]:
+                prime = i + i + 3
+                for k in range(i + prime, LAST + 1, prime):
+                    flags[k] = 0
+                count = count + 1
+    print(count)
+
+
+main()

@@ -1,6 +1,6 @@
 ' String building and scanning: build a 1000-character string one character
 ' at a time, then count one letter in it character by character; repeated.
-FOR iteration = 1 TO 40
+FOR iteration = 1 TO 800
   s$ = ""
   FOR i = 1 TO 1000
     s$ = s$ + CHR$(65 + i MOD 26)

@@ -6,7 +6,7 @@
 int main()
 {
     int count = 0;
-    for (int iteration = 1; iteration <= 40; ++iteration) {
+    for (int iteration = 1; iteration <= 800; ++iteration) {
         std::string text;
         for (int i = 1; i <= 1000; ++i) {
             text = text + static_cast<char>(65 + i % 26);

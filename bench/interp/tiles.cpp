@@ -6,7 +6,7 @@
 int main()
 {
     static unsigned char screen[320 * 192];
-    for (int frame = 1; frame <= 100; ++frame) {
+    for (int frame = 1; frame <= 1000; ++frame) {
         for (int ty = 0; ty < 12; ++ty) {
             for (int tx = 0; tx < 20; ++tx) {
                 const int colour = (tx + ty + frame) % 16;
