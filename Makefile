@@ -40,11 +40,14 @@ test-asan: deps
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 300 -L 'unit|programs'
 
 # The interpreter against yabasic, Python 3 and C++ on the same workloads (installs
-# yabasic and hyperfine, which nothing else needs), then the allocation count, then
+# yabasic, hyperfine and valgrind, which nothing else needs), the instructions per
+# statement and per FUNCTION call (callgrind), then the allocation count, then
 # the CPU an idle engine costs beside a bare GLX program.
 bench: build
 	@bench/interp/install-tools
 	@bench/interp/run-bench $(BUILD)
+	@echo "instruction interpreters:" && bench/interp/count-instructions $(BUILD)
+	@echo "flat code:" && bench/interp/count-instructions $(BUILD) --flat-code
 	@$(BUILD)/bench/interp/bench_allocations
 	@bench/idle/run-idle $(BUILD)
 

@@ -3,16 +3,20 @@
 // the time. The programs use every kind of block, many distinct names (so that
 // name lookups are exercised at scale) and SUB and FUNCTION bodies. Then the same for
 // one statement whose sum grows from 2,000 to 16,000 terms: a long expression must
-// cost no more per term than a short one.
+// cost no more per term than a short one. Last the game's own program: the time to parse
+// RPG.BAS and to compile it into flat code, which is what a new game waits for.
 
 #include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/Machine/CCompiler.h"
 #include "qbasic/Parser/CParser.h"
 #include "util/CMemoryStream.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace
@@ -137,6 +141,58 @@ void ReportSums()
                 times[std::size(Terms) - 1] / times[0]);
 }
 
+// The fastest of a few runs of aWork, in seconds.
+template <class TWork> double Fastest(TWork aWork)
+{
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        aWork();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+void TimeGameProgram()
+{
+    std::ifstream file(BRINDLEMOOR_RPG_BAS, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    const QBasic::CCP437Encoder encoder;
+    QBasic::Program::CProgramPtr program;
+    const double parse = Fastest(
+        [&]
+        {
+            Util::CMemoryStream stream(source);
+            CParser parser(stream, encoder);
+            parser.Parse();
+            if (!parser.Success())
+            {
+                std::fprintf(stderr, "RPG.BAS failed to parse\n");
+                std::exit(1);
+            }
+            program = parser.GetProgram();
+        });
+    const double compile = Fastest(
+        [&]
+        {
+            using QBasic::Interpreter::Machine::CCompiler;
+            CCompiler::Compile(*program, program->MainProcedure());
+            for (std::int32_t index = 0; index < program->ProcedureCount(); ++index)
+            {
+                if (const QBasic::Program::CProcedure* procedure = program->Procedure(index))
+                {
+                    CCompiler::Compile(*program, *procedure);
+                }
+            }
+        });
+    std::printf("RPG.BAS: parse %.2f ms, compile to flat code %.2f ms, together %.2f ms\n", parse * 1000.0,
+                compile * 1000.0, (parse + compile) * 1000.0);
+}
+
 } // namespace
 
 int main()
@@ -153,5 +209,6 @@ int main()
     std::printf("time ratio 20k/10k: %.2f, 40k/20k: %.2f (linear growth gives 2)\n", times[1] / times[0],
                 times[2] / times[1]);
     ReportSums();
+    TimeGameProgram();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Program/CNumberRules.h"
 #include "qbasic/System/IFileSystem.h"
 #include "util/Contracts.h"
 
@@ -23,17 +24,10 @@ using Program::EUnaryOperator;
 namespace
 {
 
-constexpr std::int64_t IntegerMin = -32768;
-constexpr std::int64_t IntegerMax = 32767;
-constexpr std::int64_t LongMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t LongMax = std::numeric_limits<std::int32_t>::max();
+using Rules = Program::CNumberRules;
+constexpr std::int64_t IntegerMin = Rules::IntegerMin;
+constexpr std::int64_t IntegerMax = Rules::IntegerMax;
 constexpr char Space = ' ';
-
-// Halves go away from zero: 2.5 gives 3, -2.5 gives -3.
-double RoundHalfAwayFromZero(float aValue)
-{
-    return std::round(static_cast<double>(aValue));
-}
 
 bool IsIntegral(EPrimitiveType aType)
 {
@@ -120,18 +114,18 @@ bool CEvaluator::FitsString(std::size_t aLength)
 
 std::optional<CValue> CEvaluator::CheckInteger(std::int64_t aValue)
 {
-    if (aValue < IntegerMin || aValue > IntegerMax)
+    if (!Rules::FitsInteger(aValue))
     {
-        return Fail("Integer value out of range.");
+        return Fail(Rules::IntegerOverflow);
     }
     return CValue::Integer(static_cast<std::int32_t>(aValue));
 }
 
 std::optional<CValue> CEvaluator::CheckLong(std::int64_t aValue)
 {
-    if (aValue < LongMin || aValue > LongMax)
+    if (!Rules::FitsLong(aValue))
     {
-        return Fail("Long value out of range.");
+        return Fail(Rules::LongOverflow);
     }
     return CValue::Long(static_cast<std::int32_t>(aValue));
 }
@@ -163,13 +157,12 @@ std::optional<CValue> CEvaluator::ConvertToInteger(const CValue& aValue)
         return CheckInteger(aValue.IntegralValue());
     case EPrimitiveType::Single:
     {
-        // Written so that NaN fails the range test too.
-        const double rounded = RoundHalfAwayFromZero(aValue.SingleValue());
-        if (!(rounded >= IntegerMin && rounded <= IntegerMax))
+        const std::optional<std::int32_t> rounded = Rules::SingleToInteger(aValue.SingleValue());
+        if (!rounded)
         {
-            return Fail("Integer value out of range.");
+            return Fail(Rules::IntegerOverflow);
         }
-        return CValue::Integer(static_cast<std::int32_t>(rounded));
+        return CValue::Integer(*rounded);
     }
     default:
         return Fail("Unable to convert value to integer.");
@@ -186,12 +179,12 @@ std::optional<CValue> CEvaluator::ConvertToLong(const CValue& aValue)
         return aValue;
     case EPrimitiveType::Single:
     {
-        const double rounded = RoundHalfAwayFromZero(aValue.SingleValue());
-        if (!(rounded >= static_cast<double>(LongMin) && rounded <= static_cast<double>(LongMax)))
+        const std::optional<std::int32_t> rounded = Rules::SingleToLong(aValue.SingleValue());
+        if (!rounded)
         {
-            return Fail("Long value out of range.");
+            return Fail(Rules::LongOverflow);
         }
-        return CValue::Long(static_cast<std::int32_t>(rounded));
+        return CValue::Long(*rounded);
     }
     default:
         return Fail("Unable to convert value to long.");
@@ -319,7 +312,7 @@ std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CVal
         default:
             if (b == 0)
             {
-                return Fail("Division by 0.");
+                return Fail(Rules::DivisionByZero);
             }
             result = a / b;
             break;
@@ -346,7 +339,7 @@ std::optional<CValue> CEvaluator::Arithmetic(const CValue& aOperand0, const CVal
         default:
             if (b == 0.0f)
             {
-                return Fail("Division by 0.");
+                return Fail(Rules::DivisionByZero);
             }
             return CValue::Single(a / b);
         }
@@ -390,7 +383,7 @@ std::optional<CValue> CEvaluator::IntegralOperator(const CValue& aOperand0, cons
     case EBinaryOperator::Modulo:
         if (b == 0)
         {
-            return Fail("Division by 0.");
+            return Fail(Rules::DivisionByZero);
         }
         // Truncating division: the remainder takes the sign of the left operand.
         result = a % b;
@@ -613,7 +606,7 @@ bool CEvaluator::FunctionChr(const CValue& aCode, CValue& aResult)
         Fail("Illegal function call");
         return false;
     }
-    aResult = CValue::String(CByteString(1, static_cast<char>(*code)));
+    aResult = CValue::OneByte(static_cast<std::uint8_t>(*code));
     return true;
 }
 
@@ -718,8 +711,10 @@ bool CEvaluator::FunctionMid(const CValue& aString, const CValue& aStart, const 
         Fail("Invalid substring range.");
         return false;
     }
-    aResult =
-        CValue::String(text.substr(static_cast<std::size_t>(*start - 1), static_cast<std::size_t>(*length)));
+    // One byte, the usual way to walk a string, comes from the table and allocates nothing.
+    aResult = *length == 1 ? CValue::OneByte(static_cast<std::uint8_t>(text[static_cast<std::size_t>(*start - 1)]))
+                           : CValue::String(text.substr(static_cast<std::size_t>(*start - 1),
+                                                        static_cast<std::size_t>(*length)));
     return true;
 }
 

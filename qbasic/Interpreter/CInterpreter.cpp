@@ -4,7 +4,9 @@
 #include "qbasic/Interpreter/CBinaryLayout.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
 #include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Interpreter/Machine/CMachine.h"
 #include "qbasic/Program/CProcedureInfo.h"
+#include "qbasic/Program/InitialValue.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
 #include "qbasic/Program/Instructions/IInstruction.h"
 #include "util/Contracts.h"
@@ -18,28 +20,6 @@ namespace QBasic::Interpreter
 using Program::CReference;
 using Program::CValue;
 using Program::EPrimitiveType;
-
-namespace
-{
-
-CValue DefaultValue(const Program::CType& aType)
-{
-    switch (aType.PrimitiveType())
-    {
-    case EPrimitiveType::Integer:
-        return CValue::Integer(0);
-    case EPrimitiveType::Long:
-        return CValue::Long(0);
-    case EPrimitiveType::Single:
-        return CValue::Single(0.0f);
-    case EPrimitiveType::String:
-        return CValue::String({});
-    default:
-        Util::FailContract("a FUNCTION returns a number or a string", std::source_location::current());
-    }
-}
-
-} // namespace
 
 CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsExternal& aGraphicsExternal,
                            IInputExternal& aInputExternal, Program::CProgramPtr aProgram,
@@ -82,14 +62,32 @@ void CInterpreter::ReportRefusedArray()
     SetError("Out of memory.");
 }
 
+void CInterpreter::SelectFlatCode()
+{
+    Util::Require(mMachine == nullptr && CurrentFrame().mInstruction == nullptr, "flat code is chosen before the run");
+    mMachine = std::make_unique<Machine::CMachine>(*this, *mProgram);
+    for (const std::int32_t line : mBreakpointLines)
+    {
+        mMachine->AddBreakpoint(line);
+    }
+}
+
 void CInterpreter::AddBreakpoint(std::int32_t aLine)
 {
     mBreakpointLines.push_back(aLine);
+    if (mMachine != nullptr)
+    {
+        mMachine->AddBreakpoint(aLine);
+    }
 }
 
 bool CInterpreter::Step(std::int64_t aInstructionBudget)
 {
     mRunning = false;
+    if (mMachine != nullptr)
+    {
+        return mMachine->Run(aInstructionBudget);
+    }
     if (mError)
     {
         return true;
@@ -217,7 +215,7 @@ void CInterpreter::ReturnFromCall()
     CStackFrame& caller = CurrentFrame();
     if (frame->IsFunction() && caller.mReturnValue.IsNull())
     {
-        caller.mReturnValue = DefaultValue(*frame->Procedure().Info()->ReturnType());
+        caller.mReturnValue = Program::InitialValue(frame->Procedure().Info()->ReturnType()->PrimitiveType());
     }
     CFramePool& pool = *frame->Pool();
     pool.Give(std::move(frame));
@@ -621,7 +619,7 @@ CValue& CInterpreter::FunctionResultSlot()
     CValue& result = CallerResult();
     if (result.IsNull())
     {
-        result = DefaultValue(*CurrentFrame().Procedure().Info()->ReturnType());
+        result = Program::InitialValue(CurrentFrame().Procedure().Info()->ReturnType()->PrimitiveType());
     }
     return result;
 }

@@ -27,6 +27,11 @@
 namespace QBasic::Interpreter
 {
 
+namespace Machine
+{
+class CMachine;
+}
+
 // Runs a parsed program as a resumable machine. The host calls Step when a run starts and
 // after each key it hands over with SetKey; Step runs instructions until the program ends,
 // fails, reaches a breakpoint or waits for a key, and never blocks. Everything a half-done
@@ -69,6 +74,9 @@ public:
     // program which never waits for a key lets the window answer several times a second.
     static constexpr std::int64_t HostInstructionBudget = 1'000'000;
 
+    // Runs the program as flat code in one dispatch loop (see Machine::CMachine) instead of
+    // through the instruction interpreters. Call it before the first Step.
+    void SelectFlatCode();
     // Execution stops before the first instruction of this 0-based source line.
     void AddBreakpoint(std::int32_t aLine);
     // True when the program has ended or failed; false when it waits for a key, stopped at
@@ -155,6 +163,8 @@ public:
     const CByteString& CommandLine() override { return mCommandLine; }
 
 private:
+    friend class Machine::CMachine;
+
     CStackFrame& CurrentFrame() const { return *mStack.back(); }
     // Resumes or runs the current frame's suspended expression. True when it finished;
     // false when it stopped, with aBlocking set for a key wait.
@@ -270,6 +280,8 @@ private:
     std::uint64_t mCallCount = 0;
     // 0-based source lines.
     std::vector<std::int32_t> mBreakpointLines;
+    // The flat-code machine, when selected; null while the instruction interpreters run.
+    std::unique_ptr<Machine::CMachine> mMachine;
 };
 
 } // namespace QBasic::Interpreter

@@ -20,6 +20,8 @@ void CStackFrame::Restart()
     mInstructionIndex = 0;
     mInstruction = nullptr;
     mInstructionStage = 0;
+    mPc = 0;
+    mOperandCount = 0;
     mReturnValue = Program::CValue();
     std::fill(mStack.begin(), mStack.end(), Program::CValue());
     // Every call binds all parameters, so resetting them first would be wasted work; a

@@ -15,6 +15,10 @@ namespace QBasic::Interpreter
 {
 
 class CFramePool;
+namespace Machine
+{
+class CCompiledProcedure;
+}
 
 // One active procedure on the interpreter's call stack: where it is, the state of its
 // current instruction and of a suspended expression, its variables and scratch slots.
@@ -73,6 +77,13 @@ public:
     std::uint64_t mCall = 0;
     // Scratch slots for FOR and SELECT, StackSize() of them.
     std::vector<Program::CValue> mStack;
+    // Flat code (see Machine::CMachine): the procedure's code, the next operation, where
+    // the frame's operands start in the machine's operand stack and how many it holds while
+    // it waits for a call or a key.
+    const Machine::CCompiledProcedure* mCode = nullptr;
+    std::int32_t mPc = 0;
+    std::int32_t mOperandBase = 0;
+    std::int32_t mOperandCount = 0;
 
 private:
     const Program::CProcedure* mProcedure;

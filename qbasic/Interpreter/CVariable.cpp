@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CBinaryLayout.h"
 #include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Program/InitialValue.h"
 #include "util/Contracts.h"
 
 #include <algorithm>
@@ -13,27 +14,10 @@ using Program::CType;
 using Program::CValue;
 using Program::EPrimitiveType;
 using Program::EType;
+using Program::InitialValue;
 
 namespace
 {
-
-CValue InitialValue(EPrimitiveType aType)
-{
-    switch (aType)
-    {
-    case EPrimitiveType::Integer:
-        return CValue::Integer(0);
-    case EPrimitiveType::Long:
-        return CValue::Long(0);
-    case EPrimitiveType::Single:
-        return CValue::Single(0.0f);
-    case EPrimitiveType::String:
-        return CValue::String({});
-    default:
-        Util::Require(false, "a variable's slots hold numbers or strings");
-        return {};
-    }
-}
 
 // Element numbers and slot indexes are int32 throughout, which the array limit keeps them.
 static_assert(Limits::MaxArraySlots <= INT32_MAX);

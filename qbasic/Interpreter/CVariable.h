@@ -102,6 +102,9 @@ public:
         return offset ? &mValues[static_cast<std::size_t>(*offset)] : nullptr;
     }
 
+    // The slot at aIndex of a variable whose layout the caller compiled against (a scalar's
+    // record leaf): unchecked, as flat code reads and writes locals through it on every step.
+    Program::CValue& Own(std::int32_t aIndex) { return mValues[static_cast<std::size_t>(aIndex)]; }
     Program::CValue& Slot(std::int32_t aIndex);
     const Program::CValue& Slot(std::int32_t aIndex) const;
     // Stores a value without converting it: a Reference binds a parameter, any other value

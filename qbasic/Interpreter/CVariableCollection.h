@@ -41,6 +41,9 @@ public:
         Util::Require(aSlot >= 0 && aSlot < Size(), "a declared variable's slot");
         return mVariables[static_cast<std::size_t>(aSlot)];
     }
+    // For flat code, whose operations carry slots the compiler took from this collection's
+    // table: unchecked, as locals are read and written through it on every step.
+    CVariable& Compiled(std::int32_t aSlot) { return mVariables[static_cast<std::size_t>(aSlot)]; }
     // Requires a declared identifier.
     CVariable& Variable(const Program::CIdentifier& aIdentifier);
 

@@ -1,5 +1,7 @@
 #include "qbasic/Program/CValue.h"
 
+#include <array>
+
 namespace QBasic::Program
 {
 
@@ -10,12 +12,58 @@ static_assert(sizeof(CValue) <= 8 + sizeof(CReference));
 CValue CValue::String(CByteString aBytes)
 {
     // The bytes are shared before the value takes its kind, so that a failed
-    // allocation leaves nothing half-built.
-    CSharedBytes bytes = aBytes.empty() ? nullptr : std::make_shared<const CByteString>(std::move(aBytes));
+    // allocation leaves nothing half-built. They are made mutable (and handed out as const)
+    // so that Append may extend them while no other value shares them.
+    CSharedBytes bytes = aBytes.empty() ? nullptr : std::make_shared<CByteString>(std::move(aBytes));
     CValue value;
     new (&value.mString) CSharedBytes(std::move(bytes));
     value.mType = EPrimitiveType::String;
     return value;
+}
+
+CValue& CValue::AssignPayload(const CValue& aOther)
+{
+    if (this != &aOther)
+    {
+        DestroyPayload();
+        CopyPayload(aOther);
+    }
+    return *this;
+}
+
+void CValue::ReleasePayload() noexcept
+{
+    DestroyPayload();
+}
+
+void CValue::Append(const CByteString& aTail)
+{
+    Util::Require(HoldsString(), "Append to a String");
+    if (aTail.empty())
+    {
+        return;
+    }
+    if (mString && mString.use_count() == 1)
+    {
+        // Bytes are made as a mutable string (see String) and this value alone sees them.
+        const_cast<CByteString&>(*mString) += aTail;
+        return;
+    }
+    *this = String(StringValue() + aTail);
+}
+
+const CValue& CValue::OneByte(std::uint8_t aCode)
+{
+    static const std::array<CValue, 256> bytes = []
+    {
+        std::array<CValue, 256> values;
+        for (std::size_t code = 0; code < values.size(); ++code)
+        {
+            values[code] = String(CByteString(1, static_cast<char>(code)));
+        }
+        return values;
+    }();
+    return bytes[aCode];
 }
 
 const CByteString& CValue::EmptyBytes()

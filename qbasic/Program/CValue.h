@@ -67,19 +67,15 @@ public:
     CValue(CValue&& aOther) noexcept : mType(NullType), mNumber(0) { MovePayload(aOther); }
     CValue& operator=(const CValue& aOther)
     {
-        // Numbers are copied on every step of a program: they need no payload handling.
-        if (OwnsNothing(mType) && OwnsNothing(aOther.mType))
+        // Numbers are copied on every step of a program: they need no payload handling, and
+        // the rest is out of line so that this stays small enough to inline everywhere.
+        if (OwnsNothing(mType) && OwnsNothing(aOther.mType)) [[likely]]
         {
             mType = aOther.mType;
             mNumber = aOther.mNumber;
             return *this;
         }
-        if (this != &aOther)
-        {
-            DestroyPayload();
-            CopyPayload(aOther);
-        }
-        return *this;
+        return AssignPayload(aOther);
     }
     CValue& operator=(CValue&& aOther) noexcept
     {
@@ -137,6 +133,27 @@ public:
         return mReference;
     }
 
+    // For flat code, whose typed operations know each operand's kind when compiled: the
+    // number of an INTEGER or LONG and the value of a SINGLE, unchecked.
+    std::int32_t RawNumber() const { return mNumber; }
+    float RawSingle() const { return std::bit_cast<float>(mNumber); }
+    // Makes the value an INTEGER or LONG (whose range the caller checked) or a SINGLE.
+    void SetNumber(EPrimitiveType aType, std::int32_t aNumber)
+    {
+        if (!OwnsNothing(mType)) [[unlikely]]
+        {
+            ReleasePayload();
+        }
+        mType = aType;
+        mNumber = aNumber;
+    }
+    void SetSingle(float aValue) { SetNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
+    // Requires String. Appends aTail's bytes: in place when this value is the only owner of
+    // its bytes, so that building a string one piece at a time does not copy it every time.
+    void Append(const CByteString& aTail);
+    // The one-byte string of each code, made once: CHR$ and one-byte MID$ allocate nothing.
+    static const CValue& OneByte(std::uint8_t aCode);
+
 private:
     using CSharedBytes = std::shared_ptr<const CByteString>;
     static constexpr EPrimitiveType NullType = static_cast<EPrimitiveType>(-1);
@@ -148,6 +165,10 @@ private:
     }
 
     static const CByteString& EmptyBytes();
+    // The copy assignment of a value that holds or receives a string or a reference.
+    CValue& AssignPayload(const CValue& aOther);
+    // DestroyPayload, out of line for the paths that rarely need it.
+    void ReleasePayload() noexcept;
 
     bool HoldsString() const { return mType == EPrimitiveType::String; }
     // The null value and the numbers, whose whole state is mType and mNumber.

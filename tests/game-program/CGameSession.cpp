@@ -6,9 +6,13 @@ namespace GameTests
 {
 
 CGameSession::CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
-                           std::string aCommandLine)
+                           std::string aCommandLine, bool aFlatCode)
     : mInterpreter(aFiles, *this, *this, std::move(aProgram), *this, std::move(aCommandLine))
 {
+    if (aFlatCode)
+    {
+        mInterpreter.SelectFlatCode();
+    }
 }
 
 CGameSession::EState CGameSession::Start()

@@ -27,8 +27,9 @@ public:
         Failed,
     };
 
+    // aFlatCode runs the program as flat code (see CInterpreter::SelectFlatCode).
     CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
-                 std::string aCommandLine);
+                 std::string aCommandLine, bool aFlatCode);
 
     // Runs the program up to its first key wait.
     EState Start();

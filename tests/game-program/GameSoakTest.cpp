@@ -24,6 +24,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 namespace GameTests
 {
@@ -83,7 +85,8 @@ std::string BrokenWarden(const CGameSession& aGame)
     return {};
 }
 
-class GameSoakTest : public testing::TestWithParam<std::uint32_t>
+// Each seed runs the game through the instruction interpreters and as flat code.
+class GameSoakTest : public testing::TestWithParam<std::tuple<std::uint32_t, bool>>
 {
 protected:
     static void SetUpTestSuite()
@@ -105,10 +108,11 @@ protected:
 
     void SetUp() override
     {
-        mSaves = std::filesystem::path(BRINDLEMOOR_SOAK_DIR) / ("seed" + std::to_string(GetParam()));
+        mSaves = std::filesystem::path(BRINDLEMOOR_SOAK_DIR) /
+                 ("seed" + std::to_string(Seed()) + (FlatCode() ? "-flat" : ""));
         std::filesystem::remove_all(mSaves);
         std::filesystem::create_directories(mSaves);
-        mChoices.seed(GetParam());
+        mChoices.seed(Seed());
     }
 
     std::uint32_t Below(std::uint32_t aCount) { return static_cast<std::uint32_t>(mChoices() % aCount); }
@@ -120,8 +124,8 @@ protected:
         // run-time error, reported below, so the log lines need no reader.
         std::ostringstream refusals;
         QBRun::CProgramFiles files(BRINDLEMOOR_DATA_DIR, mSaves, refusals);
-        CGameSession game(sProgram, files, aCommandLine);
-        CRandomKeys randomKeys(GetParam() * 31 + static_cast<std::uint32_t>(aSession));
+        CGameSession game(sProgram, files, aCommandLine, FlatCode());
+        CRandomKeys randomKeys(Seed() * 31 + static_cast<std::uint32_t>(aSession));
         mKeys.clear();
         EState state = game.Start();
         while (state == EState::WaitingForKey && mKeys.size() < aReplayed + KeysPerSession)
@@ -145,7 +149,7 @@ protected:
         std::string recent;
         for (std::size_t i = mKeys.size() > 16 ? mKeys.size() - 16 : 0; i < mKeys.size(); ++i)
             recent += (recent.empty() ? "" : ",") + KeyName(mKeys[i]);
-        ADD_FAILURE() << "Seed " << GetParam() << ", session " << aSession << " (command line \"" << aCommandLine
+        ADD_FAILURE() << "Seed " << Seed() << ", session " << aSession << " (command line \"" << aCommandLine
                       << "\"), after key " << mKeys.size() << ": " << aWhat << "\nThe last keys: " << recent;
         return false;
     }
@@ -184,6 +188,9 @@ protected:
         std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
     }
 
+    static std::uint32_t Seed() { return std::get<0>(GetParam()); }
+    static bool FlatCode() { return std::get<1>(GetParam()); }
+
     static inline QBasic::Program::CProgramPtr sProgram;
     static inline std::vector<EKey> sPlaythrough;
     std::filesystem::path mSaves;
@@ -197,7 +204,7 @@ TEST_P(GameSoakTest, RandomKeysNeverFailTheGame)
     // Even seeds branch in the last stretch, in the king's hall or his fight, where a
     // careless warden falls and the game offers to continue or start again.
     const auto length = static_cast<std::uint32_t>(sPlaythrough.size());
-    const std::uint32_t branch = GetParam() % 2 == 0 ? length - 1 - Below(length / 20) : Below(length);
+    const std::uint32_t branch = Seed() % 2 == 0 ? length - 1 - Below(length / 20) : Below(length);
     QBasic::Interpreter::CEvaluator::SeedRandom(PlaythroughSeed);
     if (!Play(1, "-newgame", branch))
         return;
@@ -213,13 +220,14 @@ TEST_P(GameSoakTest, RandomKeysNeverFailTheGame)
             slot = static_cast<int>(Below(5)) - 1;
         if (slot >= 0)
             Tamper(slot);
-        QBasic::Interpreter::CEvaluator::SeedRandom(GetParam() * 31 + static_cast<std::uint32_t>(session));
+        QBasic::Interpreter::CEvaluator::SeedRandom(Seed() * 31 + static_cast<std::uint32_t>(session));
         if (!Play(session, slot >= 0 ? std::to_string(slot) : "-newgame", 0))
             return;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GameSoakTest, testing::Range<std::uint32_t>(1, SeedCount + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, GameSoakTest,
+                         testing::Combine(testing::Range<std::uint32_t>(1, SeedCount + 1), testing::Bool()));
 
 } // namespace
 

@@ -1,15 +1,9 @@
 #include "qbasic/Interpreter/Instructions/COutInterpreter.h"
 
+#include "qbasic/Interpreter/CPorts.h"
+
 namespace QBasic::Interpreter
 {
-
-namespace
-{
-
-constexpr std::int32_t PaletteIndexPort = 0x3C8;
-constexpr std::int32_t PaletteDataPort = 0x3C9;
-
-} // namespace
 
 bool COutInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
 {
@@ -30,30 +24,7 @@ bool COutInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
         }
         [[fallthrough]];
     case 2:
-    {
-        const std::int32_t data = aState.GetExpressionResult().IntegralValue();
-        if (data < 0 || data > 255)
-        {
-            aState.SetError("Invalid OUT data value.");
-            return false;
-        }
-        switch (mPort)
-        {
-        case PaletteIndexPort:
-            aState.Graphics().SetCurrentColourIndex(data);
-            return true;
-        case PaletteDataPort:
-            if (!aState.Graphics().SetCurrentColourElement(data))
-            {
-                aState.SetError("Invalid colour element value.");
-                return false;
-            }
-            return true;
-        default:
-            aState.SetError("OUT port not implemented.");
-            return false;
-        }
-    }
+        return CPorts::Out(aState, mPort, aState.GetExpressionResult().IntegralValue());
     default:
         InvalidStage();
     }

@@ -5,32 +5,7 @@
 namespace QBasic::Interpreter
 {
 
-namespace
-{
-
 using Program::EBinaryOperator;
-
-EBinaryOperator IsOperator(Program::ECaseIsOperator aOperator)
-{
-    switch (aOperator)
-    {
-    case Program::ECaseIsOperator::Less:
-        return EBinaryOperator::Less;
-    case Program::ECaseIsOperator::LessOrEqual:
-        return EBinaryOperator::LessOrEqual;
-    case Program::ECaseIsOperator::Greater:
-        return EBinaryOperator::Greater;
-    case Program::ECaseIsOperator::GreaterOrEqual:
-        return EBinaryOperator::GreaterOrEqual;
-    case Program::ECaseIsOperator::Equal:
-        return EBinaryOperator::Equal;
-    case Program::ECaseIsOperator::NotEqual:
-        return EBinaryOperator::NotEqual;
-    }
-    Util::FailContract("a known CASE IS operator", std::source_location::current());
-}
-
-} // namespace
 
 bool CSelectCaseInterpreter::Execute(IInterpreterState& aState, bool& aBlocking)
 {
@@ -79,7 +54,7 @@ CSelectCaseInterpreter::Compare(IInterpreterState& aState,
         comparison = mEnd ? EBinaryOperator::LessOrEqual : EBinaryOperator::GreaterOrEqual;
         break;
     case Program::ECaseType::Is:
-        comparison = IsOperator(entry.GetOperator());
+        comparison = Program::ComparisonOf(entry.GetOperator());
         break;
     }
     const std::optional<Program::CValue> result = aState.GetEvaluator().BinaryOperator(

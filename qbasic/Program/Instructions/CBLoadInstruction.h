@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Program
@@ -23,6 +24,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::BLoad; }
 
     const CExpression& FileNameExpression() const { return *mFileNameExpression; }
 

@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/IBranchInstruction.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::Branch; }
 
     std::int32_t GetNextInstruction() const { return mNextInstruction.Get(); }
     void SetNextInstruction(std::int32_t aNextInstruction) override

@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 
 namespace QBasic::Program
 {
@@ -21,6 +22,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::DefSeg; }
 
     const CExpression* AddressExpression() const { return mAddressExpression.get(); }
 

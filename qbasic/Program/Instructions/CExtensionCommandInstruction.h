@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/EExtensionCommand.h"
 #include "util/Contracts.h"
 
@@ -29,6 +30,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::ExtensionCommand; }
 
     EExtensionCommand Command() const { return mCommand; }
     const std::vector<CExpressionPtr>& Arguments() const { return mArguments; }

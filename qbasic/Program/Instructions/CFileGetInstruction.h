@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Program
@@ -25,6 +26,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::FileGet; }
 
     const CExpression& FileNumberExpression() const { return *mFileNumberExpression; }
     const CExpression& TargetExpression() const { return *mTargetExpression; }

@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/EFileMode.h"
 #include "util/Contracts.h"
 
@@ -26,6 +27,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::FileOpen; }
 
     const CExpression& PathExpression() const { return *mPathExpression; }
     EFileMode Mode() const { return mMode; }

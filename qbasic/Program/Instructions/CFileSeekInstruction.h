@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Program
@@ -24,6 +25,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::FileSeek; }
 
     const CExpression& NumberExpression() const { return *mNumberExpression; }
     const CExpression& PositionExpression() const { return *mPositionExpression; }

@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::For; }
 
     std::int32_t GetStackOffset() const { return mStackOffset; }
     std::int32_t GetNextInstruction() const { return mNextInstruction.Get(); }

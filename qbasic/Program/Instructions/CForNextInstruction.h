@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::ForNext; }
 
     std::int32_t GetStackOffset() const { return mStackOffset; }
     std::int32_t GetStartInstruction() const { return mStartInstruction; }

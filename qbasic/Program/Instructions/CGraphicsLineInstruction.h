@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/ELineType.h"
 #include "util/Contracts.h"
 
@@ -32,6 +33,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::GraphicsLine; }
 
     const CExpression& X0Expression() const { return *mX0Expression; }
     const CExpression& Y0Expression() const { return *mY0Expression; }

@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/EPutOperation.h"
 #include "util/Contracts.h"
 
@@ -28,6 +29,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::GraphicsPut; }
 
     const CExpression& XExpression() const { return *mXExpression; }
     const CExpression& YExpression() const { return *mYExpression; }

@@ -4,6 +4,7 @@
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/IBranchInstruction.h"
 #include "util/Contracts.h"
 
@@ -27,6 +28,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::If; }
 
     const CExpression& GetConditionExpression() const { return *mConditionExpression; }
     std::int32_t GetNextInstruction() const { return mNextInstruction.Get(); }

@@ -4,6 +4,7 @@
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 
 #include <cstdint>
 
@@ -25,6 +26,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::LoopStart; }
 
     bool GetUntil() const { return mUntil; }
     const CExpression* GetExpression() const { return mExpression.get(); }

@@ -4,6 +4,7 @@
 #include "qbasic/Program/CName.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Program
@@ -25,6 +26,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::Redim; }
 
     const CName& Name() const { return *mName; }
     const CExpression& SubscriptExpression() const { return *mSubscriptExpression; }

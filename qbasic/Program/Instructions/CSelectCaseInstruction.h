@@ -3,6 +3,7 @@
 #include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "qbasic/Program/Instructions/CSelectCase.h"
 #include "qbasic/Program/Instructions/IBranchInstruction.h"
 #include "util/Contracts.h"
@@ -29,6 +30,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::SelectCase; }
 
     std::int32_t GetStackOffset() const { return mStackOffset; }
     const std::vector<CSelectCase>& GetCases() const { return mCases; }

@@ -4,6 +4,7 @@
 #include "qbasic/Program/CIdentifier.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
+#include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     {
         return aFactory.CreateInterpreter(*this);
     }
+    EInstructionKind Kind() const override { return EInstructionKind::SubCall; }
 
     const CIdentifier& GetSubName() const { return mSubName; }
     std::int32_t ProcedureIndex() const { return mProcedureIndex; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qbasic/Program/Instructions/EInstructionKind.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +27,8 @@ public:
     // steady-state execution run without allocating.
     virtual Interpreter::IInstructionInterpreter&
     CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const = 0;
+    // The instruction's class, for code that lowers instructions into flat code.
+    virtual EInstructionKind Kind() const = 0;
     // 0-based line and column of the first token of the statement.
     virtual std::int32_t Line() const = 0;
     virtual std::int32_t Pos() const = 0;

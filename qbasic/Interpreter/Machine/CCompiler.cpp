@@ -1,0 +1,877 @@
+#include "qbasic/Interpreter/Machine/CCompiler.h"
+
+#include "qbasic/Program/CProcedureInfo.h"
+#include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
+#include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
+#include "qbasic/Program/Expressions/CUnaryOperatorUnit.h"
+#include "qbasic/Program/Expressions/CUserFunctionUnit.h"
+#include "qbasic/Program/Expressions/CValueUnit.h"
+#include "qbasic/Program/Expressions/CVariableUnit.h"
+#include "qbasic/Program/Instructions/CAssignmentInstruction.h"
+#include "qbasic/Program/Instructions/CBLoadInstruction.h"
+#include "qbasic/Program/Instructions/CBranchInstruction.h"
+#include "qbasic/Program/Instructions/CDefSegInstruction.h"
+#include "qbasic/Program/Instructions/CExtensionCommandInstruction.h"
+#include "qbasic/Program/Instructions/CFileCloseInstruction.h"
+#include "qbasic/Program/Instructions/CFileGetInstruction.h"
+#include "qbasic/Program/Instructions/CFileLineInputInstruction.h"
+#include "qbasic/Program/Instructions/CFileOpenInstruction.h"
+#include "qbasic/Program/Instructions/CFilePutInstruction.h"
+#include "qbasic/Program/Instructions/CFileSeekInstruction.h"
+#include "qbasic/Program/Instructions/CForInitInstruction.h"
+#include "qbasic/Program/Instructions/CForInstruction.h"
+#include "qbasic/Program/Instructions/CForNextInstruction.h"
+#include "qbasic/Program/Instructions/CGraphicsLineInstruction.h"
+#include "qbasic/Program/Instructions/CGraphicsPutInstruction.h"
+#include "qbasic/Program/Instructions/CIfInstruction.h"
+#include "qbasic/Program/Instructions/CLoopStartInstruction.h"
+#include "qbasic/Program/Instructions/CMidInstruction.h"
+#include "qbasic/Program/Instructions/COutInstruction.h"
+#include "qbasic/Program/Instructions/CRedimInstruction.h"
+#include "qbasic/Program/Instructions/CSelectCaseInstruction.h"
+#include "qbasic/Program/Instructions/CSelectInstruction.h"
+#include "qbasic/Program/Instructions/CSubCallInstruction.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Interpreter::Machine
+{
+
+using Program::CExpression;
+using Program::CValue;
+using Program::CVariableUnit;
+using Program::EBinaryOperator;
+using Program::EBuiltinFunction;
+using Program::EInstructionKind;
+using Program::EPrimitiveType;
+using Program::EUnaryOperator;
+using Program::EUnitType;
+
+namespace
+{
+
+constexpr EPrimitiveType Integer = EPrimitiveType::Integer;
+constexpr EPrimitiveType Long = EPrimitiveType::Long;
+constexpr EPrimitiveType Single = EPrimitiveType::Single;
+constexpr EPrimitiveType String = EPrimitiveType::String;
+
+bool IsNumber(std::optional<EPrimitiveType> aKind)
+{
+    return aKind && Program::IsNumericType(*aKind);
+}
+
+bool IsIntegral(std::optional<EPrimitiveType> aKind)
+{
+    return aKind == Integer || aKind == Long;
+}
+
+// The kind two numbers are compared in: SINGLE if either is, else LONG if either is.
+EPrimitiveType Wider(EPrimitiveType aLeft, EPrimitiveType aRight)
+{
+    if (aLeft == Single || aRight == Single)
+    {
+        return Single;
+    }
+    return aLeft == Long || aRight == Long ? Long : Integer;
+}
+
+// The typed operation of an arithmetic operator in its computing kind, or Nop for none.
+EOpcode Arithmetic(EBinaryOperator aOperator, EPrimitiveType aKind)
+{
+    switch (aOperator)
+    {
+    case EBinaryOperator::Add:
+        return aKind == Integer ? EOpcode::AddInteger : aKind == Long ? EOpcode::AddLong : EOpcode::AddSingle;
+    case EBinaryOperator::Subtract:
+        return aKind == Integer ? EOpcode::SubtractInteger
+                                : aKind == Long ? EOpcode::SubtractLong : EOpcode::SubtractSingle;
+    case EBinaryOperator::Multiply:
+        return aKind == Integer ? EOpcode::MultiplyInteger
+                                : aKind == Long ? EOpcode::MultiplyLong : EOpcode::MultiplySingle;
+    case EBinaryOperator::Divide:
+    case EBinaryOperator::IntegerDivide:
+        // A SINGLE division is one routine for / and \, as the dialect has it.
+        return aKind == Integer ? EOpcode::IntegerDivideInteger
+                                : aKind == Long ? EOpcode::IntegerDivideLong : EOpcode::DivideSingle;
+    default:
+        return EOpcode::Nop;
+    }
+}
+
+EOpcode Bitwise(EBinaryOperator aOperator, EPrimitiveType aKind)
+{
+    switch (aOperator)
+    {
+    case EBinaryOperator::Modulo:
+        return aKind == Integer ? EOpcode::ModuloInteger : EOpcode::ModuloLong;
+    case EBinaryOperator::And:
+        return EOpcode::And;
+    case EBinaryOperator::Or:
+        return EOpcode::Or;
+    default:
+        return EOpcode::Xor;
+    }
+}
+
+// The comparison of two numbers compared as aKind; INTEGER and LONG share the 32-bit ones.
+EOpcode Comparison(EBinaryOperator aOperator, EPrimitiveType aKind)
+{
+    const bool single = aKind == Single;
+    switch (aOperator)
+    {
+    case EBinaryOperator::Equal:
+        return single ? EOpcode::EqualSingle : EOpcode::EqualNumber;
+    case EBinaryOperator::NotEqual:
+        return single ? EOpcode::NotEqualSingle : EOpcode::NotEqualNumber;
+    case EBinaryOperator::Less:
+        return single ? EOpcode::LessSingle : EOpcode::LessNumber;
+    case EBinaryOperator::LessOrEqual:
+        return single ? EOpcode::LessOrEqualSingle : EOpcode::LessOrEqualNumber;
+    case EBinaryOperator::Greater:
+        return single ? EOpcode::GreaterSingle : EOpcode::GreaterNumber;
+    default:
+        return single ? EOpcode::GreaterOrEqualSingle : EOpcode::GreaterOrEqualNumber;
+    }
+}
+
+// The jump that replaces a comparison of two 32-bit numbers and the JumpIfZero after it.
+EOpcode FusedJump(EOpcode aComparison)
+{
+    switch (aComparison)
+    {
+    case EOpcode::EqualNumber:
+        return EOpcode::JumpUnlessEqual;
+    case EOpcode::NotEqualNumber:
+        return EOpcode::JumpUnlessNotEqual;
+    case EOpcode::LessNumber:
+        return EOpcode::JumpUnlessLess;
+    case EOpcode::LessOrEqualNumber:
+        return EOpcode::JumpUnlessLessOrEqual;
+    case EOpcode::GreaterNumber:
+        return EOpcode::JumpUnlessGreater;
+    case EOpcode::GreaterOrEqualNumber:
+        return EOpcode::JumpUnlessGreaterOrEqual;
+    default:
+        return EOpcode::Nop;
+    }
+}
+
+bool IsComparison(EBinaryOperator aOperator)
+{
+    return aOperator >= EBinaryOperator::Equal && aOperator <= EBinaryOperator::GreaterOrEqual;
+}
+
+
+// 1 in the loop variable's kind: the step of a FOR without STEP.
+CValue One(EPrimitiveType aKind)
+{
+    return aKind == Single ? CValue::Single(1.0f) : CValue::Integral(aKind, 1);
+}
+
+template <class TInstruction> const TInstruction& As(const Program::IInstruction& aInstruction)
+{
+    return static_cast<const TInstruction&>(aInstruction);
+}
+
+} // namespace
+
+CCompiledProcedure CCompiler::Compile(const Program::CProgram& aProgram, const Program::CProcedure& aProcedure)
+{
+    CCompiledProcedure code(aProcedure);
+    CCompiler compiler(aProgram, code);
+    const auto& instructions = aProcedure.Instructions();
+    code.mInstructionStarts.reserve(instructions.size());
+    for (std::size_t index = 0; index < instructions.size(); ++index)
+    {
+        const auto start = static_cast<std::int32_t>(code.mCode.size());
+        code.mInstructionStarts.push_back(start);
+        compiler.Instruction(*instructions[index], static_cast<std::int32_t>(index));
+        if (static_cast<std::int32_t>(code.mCode.size()) == start)
+        {
+            // Every instruction keeps a place of its own: errors and breakpoints find it there.
+            compiler.Emit(EOpcode::Nop, 0, 0, 0, 0);
+        }
+        Util::Require(compiler.mDepth == 0, "an instruction leaves no operands behind");
+    }
+    const auto end = static_cast<std::int32_t>(code.mCode.size());
+    compiler.Emit(EOpcode::Return, 0, 0, 0, 0);
+    for (const auto& [operation, target] : compiler.mJumps)
+    {
+        code.mCode[operation].mA =
+            target == static_cast<std::int32_t>(instructions.size()) ? end : code.InstructionStart(target);
+    }
+    return code;
+}
+
+CCompiler::CCompiler(const Program::CProgram& aProgram, CCompiledProcedure& aCode)
+    : mProgram(aProgram), mCode(aCode),
+      mParameterCount(static_cast<std::int32_t>(aCode.Procedure().ArgumentVariables().size()))
+{
+}
+
+void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int32_t aIndex)
+{
+    switch (aInstruction.Kind())
+    {
+    case EInstructionKind::Assignment:
+        Assignment(aInstruction, aIndex);
+        break;
+    case EInstructionKind::Branch:
+        EmitJump(EOpcode::Jump, As<Program::CBranchInstruction>(aInstruction).GetNextInstruction(), 0, 0);
+        break;
+    case EInstructionKind::If:
+    {
+        const auto& instruction = As<Program::CIfInstruction>(aInstruction);
+        Expression(instruction.GetConditionExpression());
+        EmitJump(EOpcode::JumpIfZero, instruction.GetNextInstruction(), 0, -1);
+        break;
+    }
+    case EInstructionKind::LoopStart:
+    {
+        const auto& instruction = As<Program::CLoopStartInstruction>(aInstruction);
+        if (instruction.GetExpression() == nullptr)
+        {
+            if (instruction.GetUntil())
+            {
+                EmitJump(EOpcode::Jump, instruction.GetNextInstruction(), 0, 0);
+            }
+            break;
+        }
+        Expression(*instruction.GetExpression());
+        EmitJump(instruction.GetUntil() ? EOpcode::JumpIfNotZero : EOpcode::JumpIfZero,
+                 instruction.GetNextInstruction(), 0, -1);
+        break;
+    }
+    case EInstructionKind::ForInit:
+        ForInit(aInstruction);
+        break;
+    case EInstructionKind::For:
+    {
+        const auto& instruction = As<Program::CForInstruction>(aInstruction);
+        const std::int32_t local = LoopLocal(aIndex);
+        EmitJump(local < 0 ? EOpcode::ForTest : EOpcode::ForTestLocal, instruction.GetNextInstruction(),
+                 instruction.GetStackOffset(), 0);
+        mCode.mCode.back().mC = local;
+        break;
+    }
+    case EInstructionKind::ForNext:
+    {
+        // The loop head's test is taken here as well, so a round goes on in the body just after
+        // the head, or falls out of the loop: the head runs once per loop, not once per round.
+        const auto& instruction = As<Program::CForNextInstruction>(aInstruction);
+        const std::int32_t local = LoopLocal(instruction.GetStartInstruction());
+        EmitJump(local < 0 ? EOpcode::ForNext : EOpcode::ForNextLocal, instruction.GetStartInstruction() + 1,
+                 instruction.GetStackOffset(), 0);
+        mCode.mCode.back().mC = local;
+        break;
+    }
+    case EInstructionKind::Select:
+    {
+        const auto& instruction = As<Program::CSelectInstruction>(aInstruction);
+        Expression(instruction.GetExpression());
+        Emit(EOpcode::SetScratch, 0, instruction.GetStackOffset(), 0, -1);
+        break;
+    }
+    case EInstructionKind::SelectCase:
+        SelectCase(aInstruction);
+        break;
+    case EInstructionKind::SubCall:
+    {
+        const auto& instruction = As<Program::CSubCallInstruction>(aInstruction);
+        for (const auto& argument : instruction.GetArguments())
+        {
+            Expression(*argument);
+        }
+        const auto count = static_cast<std::int32_t>(instruction.GetArguments().size());
+        Emit(EOpcode::CallSub, instruction.ProcedureIndex(), 0, count, -count);
+        break;
+    }
+    case EInstructionKind::BLoad:
+        Statement(aIndex, {&As<Program::CBLoadInstruction>(aInstruction).FileNameExpression()});
+        break;
+    case EInstructionKind::DefSeg:
+    {
+        const CExpression* address = As<Program::CDefSegInstruction>(aInstruction).AddressExpression();
+        if (address == nullptr)
+        {
+            Statement(aIndex, {});
+        }
+        else
+        {
+            Statement(aIndex, {address});
+        }
+        break;
+    }
+    case EInstructionKind::ExtensionCommand:
+        Statement(aIndex, As<Program::CExtensionCommandInstruction>(aInstruction).Arguments());
+        break;
+    case EInstructionKind::FileClose:
+        Statement(aIndex, {&As<Program::CFileCloseInstruction>(aInstruction).FileNumberExpression()});
+        break;
+    case EInstructionKind::FileGet:
+    {
+        const auto& instruction = As<Program::CFileGetInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.FileNumberExpression(), &instruction.TargetExpression()});
+        break;
+    }
+    case EInstructionKind::FileLineInput:
+    {
+        const auto& instruction = As<Program::CFileLineInputInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.FileNumberExpression(), &instruction.TargetExpression()});
+        break;
+    }
+    case EInstructionKind::FileOpen:
+    {
+        const auto& instruction = As<Program::CFileOpenInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.PathExpression(), &instruction.NumberExpression()});
+        break;
+    }
+    case EInstructionKind::FilePut:
+    {
+        const auto& instruction = As<Program::CFilePutInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.FileNumberExpression(), &instruction.SourceExpression()});
+        break;
+    }
+    case EInstructionKind::FileSeek:
+    {
+        const auto& instruction = As<Program::CFileSeekInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.NumberExpression(), &instruction.PositionExpression()});
+        break;
+    }
+    case EInstructionKind::GraphicsLine:
+    {
+        const auto& instruction = As<Program::CGraphicsLineInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.X0Expression(), &instruction.Y0Expression(), &instruction.X1Expression(),
+                           &instruction.Y1Expression(), &instruction.ColourExpression()});
+        break;
+    }
+    case EInstructionKind::GraphicsPut:
+    {
+        const auto& instruction = As<Program::CGraphicsPutInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.XExpression(), &instruction.YExpression(), &instruction.ImageExpression()});
+        break;
+    }
+    case EInstructionKind::Mid:
+    {
+        const auto& instruction = As<Program::CMidInstruction>(aInstruction);
+        Statement(aIndex,
+                  {&instruction.TargetExpression(), &instruction.StartExpression(), &instruction.Expression()});
+        break;
+    }
+    case EInstructionKind::Out:
+    {
+        const auto& instruction = As<Program::COutInstruction>(aInstruction);
+        Statement(aIndex, {&instruction.PortExpression(), &instruction.DataExpression()});
+        break;
+    }
+    case EInstructionKind::Redim:
+        Statement(aIndex, {&As<Program::CRedimInstruction>(aInstruction).SubscriptExpression()});
+        break;
+    }
+}
+
+void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32_t aIndex)
+{
+    const auto& instruction = As<Program::CAssignmentInstruction>(aInstruction);
+    if (instruction.BinaryCopy())
+    {
+        Statement(aIndex, {&instruction.TargetExpression(), &instruction.Expression()});
+        return;
+    }
+    if (Append(instruction.TargetExpression(), instruction.Expression()))
+    {
+        return;
+    }
+    // The target's subscripts, then the value; the target's slot is found when the value is
+    // stored, so a failing value is reported before a bad subscript of its target.
+    const CVariableUnit& target = instruction.TargetExpression().Units().front()->AsVariable();
+    for (const auto& subscript : target.Subscripts())
+    {
+        Expression(*subscript);
+    }
+    Expression(instruction.Expression());
+    const auto count = static_cast<std::int32_t>(target.Subscripts().size());
+    switch (Place(target))
+    {
+    case EPlace::Local:
+        Emit(EOpcode::StoreLocal, target.Name().Slot(), target.RecordOffset(), 0, -1);
+        break;
+    case EPlace::Shared:
+        Emit(EOpcode::StoreShared, target.Name().Slot(), target.RecordOffset(), 0, -1);
+        break;
+    case EPlace::LocalElement:
+        Emit(EOpcode::StoreLocalElement, target.Name().Slot(), target.RecordOffset(), count, -1 - count);
+        break;
+    case EPlace::SharedElement:
+        Emit(EOpcode::StoreSharedElement, target.Name().Slot(), target.RecordOffset(), count, -1 - count);
+        break;
+    case EPlace::Result:
+        Emit(EOpcode::StoreResult, 0, 0, 0, -1);
+        break;
+    case EPlace::Parameter:
+    case EPlace::Other:
+        Emit(EOpcode::StoreVariable, VariableIndex(target), 0, count, -1 - count);
+        break;
+    }
+}
+
+bool CCompiler::Append(const CExpression& aTarget, const CExpression& aValue)
+{
+    const CVariableUnit& target = aTarget.Units().front()->AsVariable();
+    const auto& units = aValue.Units();
+    if (Place(target) != EPlace::Local || target.TargetType().Type() != Program::EType::Primitive ||
+        target.TargetType().PrimitiveType() != String || units.size() < 3 ||
+        units[0]->UnitType() != EUnitType::BinaryOperator ||
+        units[0]->AsBinaryOperator().Operator() != EBinaryOperator::Concatenate ||
+        units[1]->UnitType() != EUnitType::Variable)
+    {
+        return false;
+    }
+    const CVariableUnit& left = units[1]->AsVariable();
+    if (Place(left) != EPlace::Local || left.Name().Slot() != target.Name().Slot() || left.RecordOffset() != target.RecordOffset())
+    {
+        return false;
+    }
+    // The right operand is evaluated first, as always; then the variable takes it on.
+    if (Units(aValue, 2) != String)
+    {
+        Util::FailContract("a string is concatenated to a string", std::source_location::current());
+    }
+    Emit(EOpcode::AppendLocal, target.Name().Slot(), target.RecordOffset(), 0, -1);
+    return true;
+}
+
+void CCompiler::ForInit(const Program::IInstruction& aInstruction)
+{
+    const auto& instruction = As<Program::CForInitInstruction>(aInstruction);
+    const std::int32_t slots = instruction.GetStackOffset();
+    // The loop variable's Reference, the start value assigned through it, the end, the step.
+    Expression(instruction.TargetExpression());
+    Emit(EOpcode::SetScratch, 0, slots, 0, -1);
+    Expression(instruction.GetStartExpression());
+    Emit(EOpcode::AssignScratchTarget, 0, slots, 0, -1);
+    Expression(instruction.GetEndExpression());
+    Emit(EOpcode::SetScratch, 0, slots + 1, 0, -1);
+    if (instruction.GetStepExpression() != nullptr)
+    {
+        Expression(*instruction.GetStepExpression());
+        Emit(EOpcode::SetForStep, 0, slots + 2, 0, -1);
+        return;
+    }
+    const CVariableUnit& target = instruction.TargetExpression().Units().front()->AsVariable();
+    Emit(EOpcode::PushConstant, Constant(One(target.TargetType().PrimitiveType())), 0, 0, 1);
+    Emit(EOpcode::SetScratch, 0, slots + 2, 0, -1);
+}
+
+std::int32_t CCompiler::LoopLocal(std::int32_t aHead) const
+{
+    // The FOR head follows the FOR's first instruction, which names the loop variable.
+    const auto& instructions = mCode.Procedure().Instructions();
+    if (aHead < 1 || instructions[static_cast<std::size_t>(aHead - 1)]->Kind() != EInstructionKind::ForInit)
+    {
+        return -1;
+    }
+    const auto& init = As<Program::CForInitInstruction>(*instructions[static_cast<std::size_t>(aHead - 1)]);
+    const CVariableUnit& variable = init.TargetExpression().Units().front()->AsVariable();
+    const Program::CType& type = variable.TargetType();
+    const bool integral = type.Type() == Program::EType::Primitive &&
+                          (type.PrimitiveType() == Integer || type.PrimitiveType() == Long);
+    return integral && Place(variable) == EPlace::Local && variable.RecordOffset() == 0 ? variable.Name().Slot()
+                                                                                         : -1;
+}
+
+void CCompiler::SelectCase(const Program::IInstruction& aInstruction)
+{
+    // Each entry compares the SELECT value with its value; a match goes on into the case's
+    // statements, which follow this instruction, and when no entry matches the code jumps to
+    // the next CASE line. A range matches when both of its bounds do.
+    const auto& instruction = As<Program::CSelectCaseInstruction>(aInstruction);
+    const std::int32_t slot = instruction.GetStackOffset();
+    std::vector<std::size_t> matches;
+    for (const Program::CSelectCase& entry : instruction.GetCases())
+    {
+        Expression(entry.GetExpression());
+        switch (entry.GetType())
+        {
+        case Program::ECaseType::Normal:
+            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(EBinaryOperator::Equal), slot, 0, 0);
+            break;
+        case Program::ECaseType::Is:
+            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(Program::ComparisonOf(entry.GetOperator())), slot, 0, 0);
+            break;
+        case Program::ECaseType::Range:
+        {
+            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(EBinaryOperator::GreaterOrEqual), slot, 0, 0);
+            const std::size_t belowRange = mCode.mCode.size();
+            Emit(EOpcode::JumpIfZero, 0, 0, 0, -1);
+            Expression(entry.GetEndExpression());
+            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(EBinaryOperator::LessOrEqual), slot, 0, 0);
+            matches.push_back(mCode.mCode.size());
+            Emit(EOpcode::JumpIfNotZero, 0, 0, 0, -1);
+            mCode.mCode[belowRange].mA = static_cast<std::int32_t>(mCode.mCode.size());
+            continue;
+        }
+        }
+        matches.push_back(mCode.mCode.size());
+        Emit(EOpcode::JumpIfNotZero, 0, 0, 0, -1);
+    }
+    EmitJump(EOpcode::Jump, instruction.GetNextInstruction(), 0, 0);
+    for (const std::size_t match : matches)
+    {
+        mCode.mCode[match].mA = static_cast<std::int32_t>(mCode.mCode.size());
+    }
+}
+
+void CCompiler::Statement(std::int32_t aIndex, std::initializer_list<const CExpression*> aOperands)
+{
+    for (const CExpression* operand : aOperands)
+    {
+        Expression(*operand);
+    }
+    const auto count = static_cast<std::int32_t>(aOperands.size());
+    Emit(EOpcode::Statement, aIndex, 0, count, -count);
+}
+
+void CCompiler::Statement(std::int32_t aIndex, const std::vector<Program::CExpressionPtr>& aOperands)
+{
+    for (const auto& operand : aOperands)
+    {
+        Expression(*operand);
+    }
+    const auto count = static_cast<std::int32_t>(aOperands.size());
+    Emit(EOpcode::Statement, aIndex, 0, count, -count);
+}
+
+void CCompiler::Expression(const CExpression& aExpression)
+{
+    const SKind kind = Units(aExpression, 0);
+    if (kind == EPrimitiveType::Reference || kind == EPrimitiveType::ArrayReference ||
+        kind == aExpression.ResultType())
+    {
+        return;
+    }
+    Convert(kind, aExpression.ResultType(), 0);
+}
+
+CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aFirst)
+{
+    // The kinds of the operands on the stack, as the units below push and pop them.
+    std::vector<SKind> kinds;
+    const auto& units = aExpression.Units();
+    for (std::size_t index = units.size(); index-- > aFirst;)
+    {
+        const Program::CUnit& unit = *units[index];
+        switch (unit.UnitType())
+        {
+        case EUnitType::Value:
+        {
+            const CValue& value = unit.AsValue().Value();
+            Emit(EOpcode::PushConstant, Constant(value), 0, 0, 1);
+            kinds.push_back(value.Type());
+            break;
+        }
+        case EUnitType::Variable:
+            kinds.push_back(Variable(unit.AsVariable()));
+            break;
+        case EUnitType::BinaryOperator:
+        {
+            const auto& binary = unit.AsBinaryOperator();
+            const SKind left = kinds.back();
+            kinds.pop_back();
+            const SKind right = kinds.back();
+            kinds.back() = Binary(binary.Operator(), binary.ResultType(), left, right);
+            break;
+        }
+        case EUnitType::UnaryOperator:
+            kinds.back() = Unary(unit.AsUnaryOperator().Operator(), kinds.back());
+            break;
+        case EUnitType::BuiltinFunction:
+        {
+            const auto& function = unit.AsBuiltinFunction();
+            kinds.push_back(Builtin(function.Function(), function.Arguments()));
+            break;
+        }
+        case EUnitType::UserFunction:
+        {
+            const auto& function = unit.AsUserFunction();
+            for (const auto& argument : function.Arguments())
+            {
+                Expression(*argument);
+            }
+            const auto count = static_cast<std::int32_t>(function.Arguments().size());
+            Emit(EOpcode::CallFunction, function.ProcedureIndex(), 0, count, 1 - count);
+            const Program::CProcedure* procedure = mProgram.Procedure(function.ProcedureIndex());
+            kinds.push_back(procedure == nullptr ? SKind()
+                                                 : SKind(procedure->Info()->ReturnType()->PrimitiveType()));
+            break;
+        }
+        }
+    }
+    Util::Require(kinds.size() == 1, "an expression leaves one value");
+    return kinds.front();
+}
+
+CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
+{
+    if (aUnit.IsArrayReference())
+    {
+        Emit(EOpcode::LoadArray, VariableIndex(aUnit), 0, 0, 1);
+        return EPrimitiveType::ArrayReference;
+    }
+    for (const auto& subscript : aUnit.Subscripts())
+    {
+        Expression(*subscript);
+    }
+    const auto count = static_cast<std::int32_t>(aUnit.Subscripts().size());
+    if (aUnit.IsReference())
+    {
+        Emit(EOpcode::LoadReference, VariableIndex(aUnit), 0, count, 1 - count);
+        return EPrimitiveType::Reference;
+    }
+    switch (Place(aUnit))
+    {
+    case EPlace::Local:
+        Emit(EOpcode::LoadLocal, aUnit.Name().Slot(), aUnit.RecordOffset(), 0, 1);
+        break;
+    case EPlace::Shared:
+        Emit(EOpcode::LoadShared, aUnit.Name().Slot(), aUnit.RecordOffset(), 0, 1);
+        break;
+    case EPlace::LocalElement:
+        Emit(EOpcode::LoadLocalElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count, 1 - count);
+        break;
+    case EPlace::SharedElement:
+        Emit(EOpcode::LoadSharedElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count, 1 - count);
+        break;
+    case EPlace::Parameter:
+        Emit(EOpcode::LoadParameter, VariableIndex(aUnit), aUnit.Name().Slot(), aUnit.RecordOffset(), 1);
+        break;
+    case EPlace::Result:
+    case EPlace::Other:
+        Emit(EOpcode::LoadVariable, VariableIndex(aUnit), 0, count, 1 - count);
+        break;
+    }
+    const Program::CType& type = aUnit.TargetType();
+    return type.Type() == Program::EType::Primitive ? SKind(type.PrimitiveType()) : SKind();
+}
+
+CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight)
+{
+    const auto generic = [&]
+    {
+        Emit(EOpcode::BinaryGeneric, static_cast<std::int32_t>(aOperator), static_cast<std::int32_t>(aResultType), 0,
+             -1);
+        return SKind(aResultType);
+    };
+    // Both operands are converted to the kind the operator computes in, the left one first.
+    const auto typed = [&](EOpcode aOpcode, EPrimitiveType aKind, EPrimitiveType aResult)
+    {
+        Convert(aLeft, aKind, 0);
+        Convert(aRight, aKind, 1);
+        Emit(aOpcode, 0, 0, 0, -1);
+        return SKind(aResult);
+    };
+    if (aOperator == EBinaryOperator::Concatenate)
+    {
+        return aLeft == String && aRight == String ? typed(EOpcode::Concatenate, String, String) : generic();
+    }
+    if (IsComparison(aOperator))
+    {
+        if (aLeft == String && aRight == String &&
+            (aOperator == EBinaryOperator::Equal || aOperator == EBinaryOperator::NotEqual))
+        {
+            return typed(aOperator == EBinaryOperator::Equal ? EOpcode::EqualString : EOpcode::NotEqualString,
+                         String, Integer);
+        }
+        if (!IsNumber(aLeft) || !IsNumber(aRight))
+        {
+            return generic();
+        }
+        const EPrimitiveType kind = Wider(*aLeft, *aRight);
+        if (kind != Single)
+        {
+            // INTEGER and LONG hold their numbers in the same 32 bits: nothing to convert.
+            Emit(Comparison(aOperator, kind), 0, 0, 0, -1);
+            return Integer;
+        }
+        return typed(Comparison(aOperator, kind), kind, Integer);
+    }
+    if (!IsNumber(aLeft) || !IsNumber(aRight) || !Program::IsNumericType(aResultType))
+    {
+        return generic();
+    }
+    const EOpcode arithmetic = Arithmetic(aOperator, aResultType);
+    if (arithmetic != EOpcode::Nop)
+    {
+        return typed(arithmetic, aResultType, aResultType);
+    }
+    if (aOperator == EBinaryOperator::Power || !IsIntegral(aLeft) || !IsIntegral(aRight) ||
+        !IsIntegral(aResultType))
+    {
+        return generic();
+    }
+    return typed(Bitwise(aOperator, aResultType), aResultType, aResultType);
+}
+
+CCompiler::SKind CCompiler::Unary(EUnaryOperator aOperator, SKind aOperand)
+{
+    // A unary operator keeps its operand's kind.
+    if (aOperator == EUnaryOperator::Negate && IsNumber(aOperand))
+    {
+        Emit(*aOperand == Integer ? EOpcode::NegateInteger
+                                  : *aOperand == Long ? EOpcode::NegateLong : EOpcode::NegateSingle,
+             0, 0, 0, 0);
+        return aOperand;
+    }
+    if (aOperator == EUnaryOperator::Not && IsIntegral(aOperand))
+    {
+        Emit(EOpcode::NotIntegral, 0, 0, 0, 0);
+        return aOperand;
+    }
+    Emit(EOpcode::UnaryGeneric, static_cast<std::int32_t>(aOperator), 0, 0, 0);
+    return IsNumber(aOperand) ? aOperand : SKind();
+}
+
+CCompiler::SKind CCompiler::Builtin(EBuiltinFunction aFunction, const std::vector<Program::CExpressionPtr>& aArguments)
+{
+    for (const auto& argument : aArguments)
+    {
+        Expression(*argument);
+    }
+    const auto count = static_cast<std::int32_t>(aArguments.size());
+    if (aFunction == EBuiltinFunction::Chr && IsIntegral(aArguments.front()->ResultType()))
+    {
+        Emit(EOpcode::Chr, 0, 0, 0, 0);
+        return String;
+    }
+    Emit(EOpcode::Builtin, static_cast<std::int32_t>(aFunction), 0, count, 1 - count);
+    switch (aFunction)
+    {
+    case EBuiltinFunction::Chr:
+    case EBuiltinFunction::Command:
+    case EBuiltinFunction::InKey:
+    case EBuiltinFunction::LTrim:
+    case EBuiltinFunction::Mid:
+    case EBuiltinFunction::RTrim:
+    case EBuiltinFunction::Space:
+    case EBuiltinFunction::Str:
+        return String;
+    case EBuiltinFunction::Rnd:
+        return Single;
+    case EBuiltinFunction::VarSeg:
+        return EPrimitiveType::Reference;
+    default:
+        // The numeric built-ins give a kind that may follow their argument's.
+        return SKind();
+    }
+}
+
+void CCompiler::Convert(SKind aFrom, EPrimitiveType aTo, std::int32_t aDepth)
+{
+    if (aFrom == aTo)
+    {
+        return;
+    }
+    EOpcode opcode = EOpcode::ConvertGeneric;
+    if (aFrom == Integer)
+    {
+        opcode = aTo == Long ? EOpcode::IntegerToLong : aTo == Single ? EOpcode::IntegerToSingle : opcode;
+    }
+    else if (aFrom == Long)
+    {
+        opcode = aTo == Integer ? EOpcode::LongToInteger : aTo == Single ? EOpcode::LongToSingle : opcode;
+    }
+    else if (aFrom == Single)
+    {
+        opcode = aTo == Integer ? EOpcode::SingleToInteger : aTo == Long ? EOpcode::SingleToLong : opcode;
+    }
+    Emit(opcode, static_cast<std::int32_t>(aTo), 0, aDepth, 0);
+}
+
+CCompiler::EPlace CCompiler::Place(const CVariableUnit& aUnit) const
+{
+    const Program::CName& name = aUnit.Name();
+    if (name.IsFunctionResult())
+    {
+        const Program::CProcedureInfo* info = mCode.Procedure().Info();
+        return info != nullptr && info->ReturnType() != nullptr ? EPlace::Result : EPlace::Other;
+    }
+    const bool array = aUnit.Type().Type() == Program::EType::Array;
+    if (array != !aUnit.Subscripts().empty())
+    {
+        return EPlace::Other;
+    }
+    if (name.Shared())
+    {
+        return array ? EPlace::SharedElement : EPlace::Shared;
+    }
+    if (name.Slot() < mParameterCount)
+    {
+        return array ? EPlace::Other : EPlace::Parameter;
+    }
+    return array ? EPlace::LocalElement : EPlace::Local;
+}
+
+void CCompiler::Emit(EOpcode aOpcode, std::int32_t aA, std::int32_t aB, std::int32_t aC, std::int32_t aStackEffect)
+{
+    mCode.mCode.push_back({aOpcode, 0, aA, aB, aC});
+    mDepth += aStackEffect;
+    mCode.mMaxOperands = std::max(mCode.mMaxOperands, mDepth);
+}
+
+void CCompiler::EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB, std::int32_t aStackEffect)
+{
+    // A comparison of two numbers that only decides a jump becomes one operation with it.
+    if (aOpcode == EOpcode::JumpIfZero && !mCode.mCode.empty())
+    {
+        const EOpcode fused = FusedJump(mCode.mCode.back().mOpcode);
+        if (fused != EOpcode::Nop)
+        {
+            mCode.mCode.pop_back();
+            mDepth += 1;
+            aOpcode = fused;
+            aStackEffect = -2;
+            if (LocalAgainstConstant(aOpcode, aTarget))
+            {
+                return;
+            }
+        }
+    }
+    mJumps.emplace_back(mCode.mCode.size(), aTarget);
+    Emit(aOpcode, -1, aB, 0, aStackEffect);
+}
+
+bool CCompiler::LocalAgainstConstant(EOpcode aJump, std::int32_t aTarget)
+{
+    // The operands were pushed right first: [PushConstant number, LoadLocal variable].
+    auto& code = mCode.mCode;
+    if (code.size() < 2 || code.back().mOpcode != EOpcode::LoadLocal || code.back().mB != 0 ||
+        code[code.size() - 2].mOpcode != EOpcode::PushConstant)
+    {
+        return false;
+    }
+    const CValue& constant = mCode.Constant(code[code.size() - 2].mA);
+    if (!IsIntegral(constant.Type()))
+    {
+        return false;
+    }
+    const std::int32_t slot = code.back().mA;
+    code.resize(code.size() - 2);
+    mDepth -= 2;
+    mJumps.emplace_back(code.size(), aTarget);
+    Emit(EOpcode::JumpUnlessLocalConstant, -1, slot, constant.IntegralValue(), 0);
+    code.back().mD = static_cast<std::uint8_t>(static_cast<int>(aJump) - static_cast<int>(EOpcode::JumpUnlessEqual));
+    return true;
+}
+
+std::int32_t CCompiler::Constant(const CValue& aValue)
+{
+    mCode.mConstants.push_back(aValue);
+    return static_cast<std::int32_t>(mCode.mConstants.size()) - 1;
+}
+
+std::int32_t CCompiler::VariableIndex(const CVariableUnit& aUnit)
+{
+    mCode.mVariables.push_back(&aUnit);
+    return static_cast<std::int32_t>(mCode.mVariables.size()) - 1;
+}
+
+} // namespace QBasic::Interpreter::Machine

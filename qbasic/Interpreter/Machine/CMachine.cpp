@@ -1,0 +1,914 @@
+#include "qbasic/Interpreter/Machine/CMachine.h"
+
+#include "qbasic/Interpreter/CFramePool.h"
+#include "qbasic/Interpreter/CInterpreter.h"
+#include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Interpreter/Machine/CCompiler.h"
+#include "qbasic/Interpreter/Machine/CStatements.h"
+#include "qbasic/Program/CNumberRules.h"
+#include "qbasic/Program/CProcedureInfo.h"
+#include "qbasic/Program/InitialValue.h"
+#include "util/Contracts.h"
+
+namespace QBasic::Interpreter::Machine
+{
+
+using Program::CNumberRules;
+using Program::CValue;
+using Program::EPrimitiveType;
+
+namespace
+{
+
+
+// The numbers of a loop all have the loop variable's kind; a double holds any of them.
+double LoopNumber(const CValue& aValue)
+{
+    return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() : aValue.IntegralValue();
+}
+
+bool LoopFinished(const CValue& aVariable, const CValue* aSlots)
+{
+    const double value = LoopNumber(aVariable);
+    const double end = LoopNumber(aSlots[1]);
+    const double step = LoopNumber(aSlots[2]);
+    return (step > 0 && value > end) || (step < 0 && value < end);
+}
+
+constexpr const char* OutOfStringSpace = "Out of string space.";
+
+bool FitsString(std::size_t aLength)
+{
+    return aLength <= static_cast<std::size_t>(Limits::MaxStringLength);
+}
+
+bool IsZero(const CValue& aValue)
+{
+    return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() == 0.0f : aValue.IntegralValue() == 0;
+}
+
+} // namespace
+
+CMachine::CMachine(CInterpreter& aCore, const Program::CProgram& aProgram)
+    : mCore(aCore), mMain(std::make_unique<CCompiledProcedure>(CCompiler::Compile(aProgram, aProgram.MainProcedure())))
+{
+    for (std::int32_t index = 0; index < aProgram.ProcedureCount(); ++index)
+    {
+        const Program::CProcedure* procedure = aProgram.Procedure(index);
+        mProcedures.push_back(procedure == nullptr ? nullptr
+                                                   : std::make_unique<CCompiledProcedure>(
+                                                         CCompiler::Compile(aProgram, *procedure)));
+    }
+    CStackFrame& main = *mCore.mStack.front();
+    main.mCode = mMain.get();
+    main.mOperandBase = 0;
+    Reserve(0, mMain->MaxOperands());
+}
+
+CMachine::~CMachine() = default;
+
+void CMachine::AddBreakpoint(std::int32_t aLine)
+{
+    const auto mark = [aLine](CCompiledProcedure& aCode)
+    {
+        const auto& instructions = aCode.Procedure().Instructions();
+        for (std::size_t index = 0; index < instructions.size(); ++index)
+        {
+            if (instructions[index]->Line() == aLine)
+            {
+                aCode.SetBreakpoint(static_cast<std::int32_t>(index));
+            }
+        }
+    };
+    mark(*mMain);
+    for (const auto& procedure : mProcedures)
+    {
+        if (procedure != nullptr)
+        {
+            mark(*procedure);
+        }
+    }
+}
+
+bool CMachine::Run(std::int64_t aBudget)
+{
+    if (mCore.mError)
+    {
+        return true;
+    }
+    mBudget = aBudget;
+    while (true)
+    {
+        switch (Execute(*mCore.mStack.back()))
+        {
+        case EExit::Switch:
+            break;
+        case EExit::Ended:
+        case EExit::Failed:
+            return true;
+        case EExit::Spent:
+            mCore.mRunning = true;
+            return false;
+        case EExit::Waiting:
+        case EExit::Stopped:
+            return false;
+        }
+    }
+}
+
+void CMachine::Reserve(std::int32_t aFrom, std::int32_t aCount)
+{
+    // One spare slot: an operation may write the slot above the top before it counts it.
+    const auto needed = static_cast<std::size_t>(aFrom + aCount + 1);
+    if (mOperands.size() < needed)
+    {
+        mOperands.resize(std::max(needed, mOperands.size() * 2));
+    }
+}
+
+CMachine::EExit CMachine::Fail(CStackFrame& aFrame, std::int32_t aOffset)
+{
+    const CCompiledProcedure& code = *aFrame.mCode;
+    aFrame.mPc = aOffset;
+    aFrame.mInstruction = code.Procedure().Instructions()[static_cast<std::size_t>(code.InstructionAt(aOffset))].get();
+    return EExit::Failed;
+}
+
+bool CMachine::Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t aCount)
+{
+    CFramePool* pool = mCore.mFramePools[static_cast<std::size_t>(aProcedure)].get();
+    if (pool == nullptr)
+    {
+        // DECLAREd, but the program has no SUB or FUNCTION block for it.
+        mCore.SetError("Subprogram not defined.");
+        return false;
+    }
+    std::unique_ptr<CStackFrame> frame = pool->Take();
+    if (mCore.mArrayBudget.Refused() != nullptr) [[unlikely]]
+    {
+        // The new frame's own arrays do not fit.
+        pool->Give(std::move(frame));
+        mCore.ReportRefusedArray();
+        return false;
+    }
+    if (mCore.mStack.size() >= Limits::MaxCallDepth)
+    {
+        pool->Give(std::move(frame));
+        mCore.SetError("Out of stack space.");
+        return false;
+    }
+    frame->mCall = ++mCore.mCallCount;
+    const std::int32_t first = aFrame.mOperandBase + aFrame.mOperandCount - aCount;
+    frame->Bind(std::span(mOperands.data() + first, static_cast<std::size_t>(aCount)));
+    aFrame.mOperandCount -= aCount;
+    aFrame.mReturnValue = CValue();
+    frame->mCode = mProcedures[static_cast<std::size_t>(aProcedure)].get();
+    frame->mOperandBase = first;
+    Reserve(first, frame->mCode->MaxOperands());
+    mCore.mStack.push_back(std::move(frame));
+    return true;
+}
+
+void CMachine::Return()
+{
+    std::unique_ptr<CStackFrame> frame = std::move(mCore.mStack.back());
+    mCore.mStack.pop_back();
+    CStackFrame& caller = *mCore.mStack.back();
+    if (frame->IsFunction())
+    {
+        CValue& result = caller.mReturnValue;
+        mOperands[static_cast<std::size_t>(caller.mOperandBase + caller.mOperandCount++)] =
+            result.IsNull() ? Program::InitialValue(frame->Procedure().Info()->ReturnType()->PrimitiveType())
+                            : std::move(result);
+    }
+    CFramePool& pool = *frame->Pool();
+    pool.Give(std::move(frame));
+}
+
+CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
+{
+    const CCompiledProcedure& code = *aFrame.mCode;
+    const SOperation* const operations = code.Code();
+    const SOperation* pc = operations + aFrame.mPc;
+    CValue* const base = mOperands.data() + aFrame.mOperandBase;
+    // The next free operand; sp[-1] is the top, the left operand of a binary operation.
+    CValue* sp = base + aFrame.mOperandCount;
+    CVariableCollection& locals = aFrame.Variables();
+    CVariableCollection& shared = mCore.mSharedVariables;
+    CEvaluator& evaluator = mCore.mEvaluator;
+
+    // Leaves the frame with its state saved; the operation at aResume runs next.
+    const auto leave = [&](const SOperation* aResume, EExit aExit)
+    {
+        aFrame.mPc = static_cast<std::int32_t>(aResume - operations);
+        aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
+        return aExit;
+    };
+    // Reports aMessage at the operation just taken.
+    const auto fail = [&](const char* aMessage)
+    {
+        mCore.SetError(aMessage);
+        aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
+        return Fail(aFrame, static_cast<std::int32_t>(pc - 1 - operations));
+    };
+    const auto failed = [&]
+    {
+        aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
+        return Fail(aFrame, static_cast<std::int32_t>(pc - 1 - operations));
+    };
+    // The subscripts of a variable operation: the top aCount operands, as numbers.
+    const auto subscripts = [&](std::int32_t aCount, CSubscripts& aNumbers)
+    {
+        aNumbers.mCount = static_cast<std::size_t>(aCount);
+        for (std::int32_t index = 0; index < aCount; ++index)
+        {
+            aNumbers.mValues[static_cast<std::size_t>(index)] = sp[index - aCount].RawNumber();
+        }
+        return aNumbers.Values();
+    };
+
+// Goes on at the operation's target A, and stops when the budget is spent: every loop of the
+// program takes a jump, so no program runs past its budget.
+#define QB_JUMP                                                                                              \
+    pc = operations + operation.mA;                                                                          \
+    if (--mBudget < 0) [[unlikely]]                                                                          \
+    {                                                                                                        \
+        return leave(pc, EExit::Spent);                                                                      \
+    }
+
+    while (true)
+    {
+        const SOperation& operation = *pc++;
+        switch (operation.mOpcode)
+        {
+        case EOpcode::Nop:
+            break;
+        case EOpcode::PushConstant:
+            *sp++ = code.Constant(operation.mA);
+            break;
+        case EOpcode::LoadLocal:
+            *sp++ = locals.Compiled(operation.mA).Own(operation.mB);
+            break;
+        case EOpcode::LoadShared:
+            *sp++ = shared.Compiled(operation.mA).Own(operation.mB);
+            break;
+        case EOpcode::LoadParameter:
+        {
+            CVariable& variable = locals.Compiled(operation.mB);
+            if (!variable.HoldsReference()) [[likely]]
+            {
+                *sp++ = variable.Own(operation.mC);
+                break;
+            }
+            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            const CValue* slot = mCore.FindValue(unit.Name(), {}, unit.RecordOffset());
+            if (slot == nullptr)
+            {
+                return failed();
+            }
+            *sp++ = *slot;
+            break;
+        }
+        case EOpcode::LoadLocalElement:
+        case EOpcode::LoadSharedElement:
+        {
+            CVariable& array =
+                (operation.mOpcode == EOpcode::LoadLocalElement ? locals : shared).Compiled(operation.mA);
+            CSubscripts numbers;
+            const CValue* slot = array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
+            if (slot == nullptr)
+            {
+                return fail("Subscript out of range.");
+            }
+            sp -= operation.mC;
+            *sp++ = *slot;
+            break;
+        }
+        case EOpcode::LoadVariable:
+        {
+            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            CSubscripts numbers;
+            const CValue* slot = mCore.FindValue(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
+            if (slot == nullptr)
+            {
+                return failed();
+            }
+            sp -= operation.mC;
+            *sp++ = *slot;
+            break;
+        }
+        case EOpcode::LoadReference:
+        {
+            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            CSubscripts numbers;
+            const Program::CReference reference =
+                mCore.TakeReference(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset(),
+                                    unit.TargetType());
+            sp -= operation.mC;
+            *sp++ = CValue::Reference(reference);
+            break;
+        }
+        case EOpcode::LoadArray:
+        {
+            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            *sp++ = CValue::ArrayReference(mCore.TakeArrayReference(unit.Name(), unit.Type()));
+            break;
+        }
+        case EOpcode::StoreLocal:
+            locals.Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
+            break;
+        case EOpcode::StoreShared:
+            shared.Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
+            break;
+        case EOpcode::StoreLocalElement:
+        case EOpcode::StoreSharedElement:
+        {
+            CVariable& array =
+                (operation.mOpcode == EOpcode::StoreLocalElement ? locals : shared).Compiled(operation.mA);
+            CValue& value = *--sp;
+            CSubscripts numbers;
+            CValue* slot = array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
+            if (slot == nullptr)
+            {
+                ++sp;
+                return fail("Subscript out of range.");
+            }
+            *slot = std::move(value);
+            sp -= operation.mC;
+            break;
+        }
+        case EOpcode::StoreResult:
+            // The caller's frame holds the result until the FUNCTION returns.
+            mCore.mStack[mCore.mStack.size() - 2]->mReturnValue = std::move(*--sp);
+            break;
+        case EOpcode::StoreVariable:
+        {
+            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            CValue& value = sp[-1];
+            --sp;
+            CSubscripts numbers;
+            CValue* slot = mCore.FindTarget(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
+            ++sp;
+            if (slot == nullptr)
+            {
+                return failed();
+            }
+            *slot = std::move(value);
+            sp -= 1 + operation.mC;
+            break;
+        }
+        case EOpcode::AppendLocal:
+        {
+            CValue& text = locals.Compiled(operation.mA).Own(operation.mB);
+            const CByteString& tail = sp[-1].StringValue();
+            if (!FitsString(text.StringValue().size() + tail.size()))
+            {
+                return fail(OutOfStringSpace);
+            }
+            text.Append(tail);
+            --sp;
+            break;
+        }
+
+        case EOpcode::IntegerToLong:
+            sp[-1 - operation.mC].SetNumber(EPrimitiveType::Long, sp[-1 - operation.mC].RawNumber());
+            break;
+        case EOpcode::IntegerToSingle:
+        case EOpcode::LongToSingle:
+        {
+            CValue& value = sp[-1 - operation.mC];
+            value.SetSingle(static_cast<float>(value.RawNumber()));
+            break;
+        }
+        case EOpcode::LongToInteger:
+        {
+            CValue& value = sp[-1 - operation.mC];
+            if (!CNumberRules::FitsInteger(value.RawNumber()))
+            {
+                return fail(CNumberRules::IntegerOverflow);
+            }
+            value.SetNumber(EPrimitiveType::Integer, value.RawNumber());
+            break;
+        }
+        case EOpcode::SingleToInteger:
+        {
+            CValue& value = sp[-1 - operation.mC];
+            const std::optional<std::int32_t> number = CNumberRules::SingleToInteger(value.RawSingle());
+            if (!number)
+            {
+                return fail(CNumberRules::IntegerOverflow);
+            }
+            value.SetNumber(EPrimitiveType::Integer, *number);
+            break;
+        }
+        case EOpcode::SingleToLong:
+        {
+            CValue& value = sp[-1 - operation.mC];
+            const std::optional<std::int32_t> number = CNumberRules::SingleToLong(value.RawSingle());
+            if (!number)
+            {
+                return fail(CNumberRules::LongOverflow);
+            }
+            value.SetNumber(EPrimitiveType::Long, *number);
+            break;
+        }
+        case EOpcode::ConvertGeneric:
+        {
+            // References pass as they are: they are what a by-reference argument hands over.
+            CValue& value = sp[-1 - operation.mC];
+            const auto type = static_cast<EPrimitiveType>(operation.mA);
+            if (value.Type() == type || value.HoldsReference())
+            {
+                break;
+            }
+            std::optional<CValue> converted = evaluator.ConvertTo(type, value);
+            if (!converted)
+            {
+                return failed();
+            }
+            value = std::move(*converted);
+            break;
+        }
+
+// The two top operands as 64-bit numbers, the left one on top; the result goes where the
+// right one was.
+#define QB_INTEGRAL_OPERANDS                                                                                 \
+    const std::int64_t left = sp[-1].RawNumber();                                                            \
+    CValue& result = sp[-2];                                                                                 \
+    const std::int64_t right = result.RawNumber();                                                           \
+    --sp;
+#define QB_SINGLE_OPERANDS                                                                                   \
+    const float left = sp[-1].RawSingle();                                                                   \
+    CValue& result = sp[-2];                                                                                 \
+    const float right = result.RawSingle();                                                                  \
+    --sp;
+// An INTEGER or LONG result, checked against its range.
+#define QB_CHECKED(aKind, aValue)                                                                            \
+    {                                                                                                        \
+        const std::int64_t value = (aValue);                                                                 \
+        if (!CNumberRules::Fits##aKind(value))                                                               \
+        {                                                                                                    \
+            return fail(CNumberRules::aKind##Overflow);                                                      \
+        }                                                                                                    \
+        result.SetNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                           \
+    }
+
+        case EOpcode::AddInteger:
+        {
+            QB_INTEGRAL_OPERANDS
+            QB_CHECKED(Integer, left + right)
+            break;
+        }
+        case EOpcode::SubtractInteger:
+        {
+            QB_INTEGRAL_OPERANDS
+            QB_CHECKED(Integer, left - right)
+            break;
+        }
+        case EOpcode::MultiplyInteger:
+        {
+            QB_INTEGRAL_OPERANDS
+            QB_CHECKED(Integer, left * right)
+            break;
+        }
+        case EOpcode::AddLong:
+        {
+            QB_INTEGRAL_OPERANDS
+            QB_CHECKED(Long, left + right)
+            break;
+        }
+        case EOpcode::SubtractLong:
+        {
+            QB_INTEGRAL_OPERANDS
+            QB_CHECKED(Long, left - right)
+            break;
+        }
+        case EOpcode::MultiplyLong:
+        {
+            QB_INTEGRAL_OPERANDS
+            QB_CHECKED(Long, left * right)
+            break;
+        }
+        case EOpcode::IntegerDivideInteger:
+        {
+            QB_INTEGRAL_OPERANDS
+            if (right == 0)
+            {
+                return fail(CNumberRules::DivisionByZero);
+            }
+            QB_CHECKED(Integer, left / right)
+            break;
+        }
+        case EOpcode::IntegerDivideLong:
+        {
+            QB_INTEGRAL_OPERANDS
+            if (right == 0)
+            {
+                return fail(CNumberRules::DivisionByZero);
+            }
+            QB_CHECKED(Long, left / right)
+            break;
+        }
+        case EOpcode::ModuloInteger:
+        {
+            QB_INTEGRAL_OPERANDS
+            if (right == 0)
+            {
+                return fail(CNumberRules::DivisionByZero);
+            }
+            // Truncating division: the remainder takes the sign of the left operand.
+            QB_CHECKED(Integer, left % right)
+            break;
+        }
+        case EOpcode::ModuloLong:
+        {
+            QB_INTEGRAL_OPERANDS
+            if (right == 0)
+            {
+                return fail(CNumberRules::DivisionByZero);
+            }
+            QB_CHECKED(Long, left % right)
+            break;
+        }
+        // Bitwise operations of two numbers of one kind stay in that kind's range.
+        case EOpcode::And:
+        {
+            QB_INTEGRAL_OPERANDS
+            result.SetNumber(result.Type(), static_cast<std::int32_t>(left & right));
+            break;
+        }
+        case EOpcode::Or:
+        {
+            QB_INTEGRAL_OPERANDS
+            result.SetNumber(result.Type(), static_cast<std::int32_t>(left | right));
+            break;
+        }
+        case EOpcode::Xor:
+        {
+            QB_INTEGRAL_OPERANDS
+            result.SetNumber(result.Type(), static_cast<std::int32_t>(left ^ right));
+            break;
+        }
+        case EOpcode::AddSingle:
+        {
+            QB_SINGLE_OPERANDS
+            result.SetSingle(left + right);
+            break;
+        }
+        case EOpcode::SubtractSingle:
+        {
+            QB_SINGLE_OPERANDS
+            result.SetSingle(left - right);
+            break;
+        }
+        case EOpcode::MultiplySingle:
+        {
+            QB_SINGLE_OPERANDS
+            result.SetSingle(left * right);
+            break;
+        }
+        case EOpcode::DivideSingle:
+        {
+            QB_SINGLE_OPERANDS
+            if (right == 0.0f)
+            {
+                return fail(CNumberRules::DivisionByZero);
+            }
+            result.SetSingle(left / right);
+            break;
+        }
+// A comparison is the INTEGER -1 when it holds, else 0; any ordering with a NaN is false.
+#define QB_COMPARE(aOperands, aHolds)                                                                        \
+    {                                                                                                        \
+        aOperands result.SetNumber(EPrimitiveType::Integer, (aHolds) ? -1 : 0);                              \
+        break;                                                                                               \
+    }
+        case EOpcode::EqualNumber:
+            QB_COMPARE(QB_INTEGRAL_OPERANDS, left == right)
+        case EOpcode::NotEqualNumber:
+            QB_COMPARE(QB_INTEGRAL_OPERANDS, left != right)
+        case EOpcode::LessNumber:
+            QB_COMPARE(QB_INTEGRAL_OPERANDS, left < right)
+        case EOpcode::LessOrEqualNumber:
+            QB_COMPARE(QB_INTEGRAL_OPERANDS, left <= right)
+        case EOpcode::GreaterNumber:
+            QB_COMPARE(QB_INTEGRAL_OPERANDS, left > right)
+        case EOpcode::GreaterOrEqualNumber:
+            QB_COMPARE(QB_INTEGRAL_OPERANDS, left >= right)
+        case EOpcode::EqualSingle:
+            QB_COMPARE(QB_SINGLE_OPERANDS, left == right)
+        case EOpcode::NotEqualSingle:
+            QB_COMPARE(QB_SINGLE_OPERANDS, !(left == right))
+        case EOpcode::LessSingle:
+            QB_COMPARE(QB_SINGLE_OPERANDS, left < right)
+        case EOpcode::LessOrEqualSingle:
+            QB_COMPARE(QB_SINGLE_OPERANDS, left <= right)
+        case EOpcode::GreaterSingle:
+            QB_COMPARE(QB_SINGLE_OPERANDS, left > right)
+        case EOpcode::GreaterOrEqualSingle:
+            QB_COMPARE(QB_SINGLE_OPERANDS, left >= right)
+        case EOpcode::EqualString:
+        case EOpcode::NotEqualString:
+        {
+            const bool equal = sp[-1].StringValue() == sp[-2].StringValue();
+            --sp;
+            sp[-1].SetNumber(EPrimitiveType::Integer,
+                             equal == (operation.mOpcode == EOpcode::EqualString) ? -1 : 0);
+            break;
+        }
+#undef QB_COMPARE
+#undef QB_CHECKED
+#undef QB_SINGLE_OPERANDS
+#undef QB_INTEGRAL_OPERANDS
+        case EOpcode::Concatenate:
+        {
+            // The left operand takes on the right one's bytes, in place when it owns its own.
+            CValue& left = sp[-1];
+            if (!FitsString(left.StringValue().size() + sp[-2].StringValue().size()))
+            {
+                return fail(OutOfStringSpace);
+            }
+            left.Append(sp[-2].StringValue());
+            sp[-2] = std::move(left);
+            --sp;
+            break;
+        }
+        case EOpcode::BinaryGeneric:
+        {
+            CValue& right = sp[-2];
+            if (!evaluator.BinaryOperator(sp[-1], right, static_cast<Program::EBinaryOperator>(operation.mA),
+                                          static_cast<EPrimitiveType>(operation.mB), right))
+            {
+                return failed();
+            }
+            --sp;
+            break;
+        }
+        case EOpcode::NegateInteger:
+        {
+            CValue& value = sp[-1];
+            if (value.RawNumber() == CNumberRules::IntegerMin)
+            {
+                return fail(CNumberRules::IntegerOverflow);
+            }
+            value.SetNumber(EPrimitiveType::Integer, -value.RawNumber());
+            break;
+        }
+        case EOpcode::NegateLong:
+        {
+            // Two's complement: the most negative LONG stays itself.
+            CValue& value = sp[-1];
+            value.SetNumber(EPrimitiveType::Long,
+                            static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value.RawNumber())));
+            break;
+        }
+        case EOpcode::NegateSingle:
+            sp[-1].SetSingle(-sp[-1].RawSingle());
+            break;
+        case EOpcode::NotIntegral:
+            // The complement of a 16-bit value stays within 16 bits: ~x is -x - 1.
+            sp[-1].SetNumber(sp[-1].Type(), ~sp[-1].RawNumber());
+            break;
+        case EOpcode::UnaryGeneric:
+        {
+            std::optional<CValue> result =
+                evaluator.UnaryOperator(static_cast<Program::EUnaryOperator>(operation.mA), sp[-1]);
+            if (!result)
+            {
+                return failed();
+            }
+            sp[-1] = std::move(*result);
+            break;
+        }
+
+        case EOpcode::Builtin:
+        {
+            CValue result;
+            const std::span<const CValue> arguments(sp - operation.mC, operation.mC);
+            if (!evaluator.BuiltinFunction(static_cast<Program::EBuiltinFunction>(operation.mA), arguments, result))
+            {
+                // INKEY$ without a key: the same call is made again when the run resumes.
+                return mCore.mError ? failed() : leave(pc - 1, EExit::Waiting);
+            }
+            sp -= operation.mC;
+            *sp++ = std::move(result);
+            break;
+        }
+        case EOpcode::Chr:
+        {
+            const std::int32_t code = sp[-1].RawNumber();
+            if (code < 0 || code > 255)
+            {
+                return fail("Illegal function call");
+            }
+            sp[-1] = CValue::OneByte(static_cast<std::uint8_t>(code));
+            break;
+        }
+        case EOpcode::CallFunction:
+        case EOpcode::CallSub:
+            if (--mBudget < 0) [[unlikely]]
+            {
+                // Stopped before the call: it is made when the run goes on.
+                return leave(pc - 1, EExit::Spent);
+            }
+            aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
+            if (!Call(aFrame, operation.mA, operation.mC))
+            {
+                return Fail(aFrame, static_cast<std::int32_t>(pc - 1 - operations));
+            }
+            aFrame.mPc = static_cast<std::int32_t>(pc - operations);
+            return EExit::Switch;
+
+        case EOpcode::Jump:
+            QB_JUMP
+            break;
+        case EOpcode::JumpIfZero:
+            if ((--sp)->RawNumber() == 0)
+            {
+                QB_JUMP
+            }
+            break;
+        case EOpcode::JumpIfNotZero:
+            if ((--sp)->RawNumber() != 0)
+            {
+                QB_JUMP
+            }
+            break;
+#define QB_JUMP_UNLESS(aHolds)                                                                               \
+    {                                                                                                        \
+        const std::int32_t left = sp[-1].RawNumber();                                                        \
+        const std::int32_t right = sp[-2].RawNumber();                                                       \
+        sp -= 2;                                                                                             \
+        if (!(aHolds))                                                                                       \
+        {                                                                                                    \
+            QB_JUMP                                                                                          \
+        }                                                                                                    \
+        break;                                                                                               \
+    }
+        case EOpcode::JumpUnlessEqual:
+            QB_JUMP_UNLESS(left == right)
+        case EOpcode::JumpUnlessNotEqual:
+            QB_JUMP_UNLESS(left != right)
+        case EOpcode::JumpUnlessLess:
+            QB_JUMP_UNLESS(left < right)
+        case EOpcode::JumpUnlessLessOrEqual:
+            QB_JUMP_UNLESS(left <= right)
+        case EOpcode::JumpUnlessGreater:
+            QB_JUMP_UNLESS(left > right)
+        case EOpcode::JumpUnlessGreaterOrEqual:
+            QB_JUMP_UNLESS(left >= right)
+#undef QB_JUMP_UNLESS
+        case EOpcode::JumpUnlessLocalConstant:
+        {
+            const std::int32_t left = locals.Compiled(operation.mB).Own(0).RawNumber();
+            const std::int32_t right = operation.mC;
+            bool holds = false;
+            switch (operation.mD)
+            {
+            case 0:
+                holds = left == right;
+                break;
+            case 1:
+                holds = left != right;
+                break;
+            case 2:
+                holds = left < right;
+                break;
+            case 3:
+                holds = left <= right;
+                break;
+            case 4:
+                holds = left > right;
+                break;
+            default:
+                holds = left >= right;
+                break;
+            }
+            if (!holds)
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::ForTestLocal:
+        {
+            const CValue* slots = aFrame.mStack.data() + operation.mB;
+            const std::int64_t value = locals.Compiled(operation.mC).Own(0).RawNumber();
+            const std::int64_t step = slots[2].RawNumber();
+            if ((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber()))
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::ForNextLocal:
+        {
+            const CValue* slots = aFrame.mStack.data() + operation.mB;
+            CValue& variable = locals.Compiled(operation.mC).Own(0);
+            const std::int64_t step = slots[2].RawNumber();
+            const std::int64_t value = variable.RawNumber() + step;
+            if (variable.Type() == EPrimitiveType::Integer ? !CNumberRules::FitsInteger(value)
+                                                           : !CNumberRules::FitsLong(value))
+            {
+                return fail(variable.Type() == EPrimitiveType::Integer ? CNumberRules::IntegerOverflow
+                                                                       : CNumberRules::LongOverflow);
+            }
+            variable.SetNumber(variable.Type(), static_cast<std::int32_t>(value));
+            if (!((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber())))
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::ForTest:
+        {
+            const CValue* slots = aFrame.mStack.data() + operation.mB;
+            const CValue* variable = mCore.VariableSlot(slots[0].Reference());
+            if (variable == nullptr)
+            {
+                return failed();
+            }
+            if (LoopFinished(*variable, slots))
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::ForNext:
+        {
+            const CValue* slots = aFrame.mStack.data() + operation.mB;
+            const Program::CReference& target = slots[0].Reference();
+            // The loop variable is stepped in its slot: found once, read and written there.
+            CValue* variable = mCore.VariableSlot(target);
+            if (variable == nullptr ||
+                !evaluator.BinaryOperator(*variable, slots[2], Program::EBinaryOperator::Add,
+                                          target.Type().PrimitiveType(), *variable))
+            {
+                return failed();
+            }
+            if (!LoopFinished(*variable, slots))
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::SetScratch:
+            aFrame.mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
+            break;
+        case EOpcode::SetForStep:
+            if (IsZero(sp[-1]))
+            {
+                return fail("FOR loop with a STEP of 0.");
+            }
+            aFrame.mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
+            break;
+        case EOpcode::AssignScratchTarget:
+            if (!mCore.WriteVariable(aFrame.mStack[static_cast<std::size_t>(operation.mB)].Reference(), sp[-1]))
+            {
+                return failed();
+            }
+            --sp;
+            break;
+        case EOpcode::CaseTest:
+        {
+            CValue& value = sp[-1];
+            if (!evaluator.BinaryOperator(aFrame.mStack[static_cast<std::size_t>(operation.mB)], value,
+                                          static_cast<Program::EBinaryOperator>(operation.mA),
+                                          EPrimitiveType::Integer, value))
+            {
+                return failed();
+            }
+            break;
+        }
+        case EOpcode::Return:
+            if (mCore.mStack.size() == 1)
+            {
+                // The program has ended; the main frame stays, and so does its place.
+                return leave(pc - 1, EExit::Ended);
+            }
+            aFrame.mOperandCount = 0;
+            Return();
+            return EExit::Switch;
+        case EOpcode::Breakpoint:
+        {
+            const auto& instructions = code.Procedure().Instructions();
+            const std::int32_t offset = static_cast<std::int32_t>(pc - 1 - operations);
+            mCore.BreakpointHit(*instructions[static_cast<std::size_t>(code.InstructionAt(offset))]);
+            return leave(pc - 1, EExit::Stopped);
+        }
+        case EOpcode::Statement:
+        {
+            const auto& instruction = *code.Procedure().Instructions()[static_cast<std::size_t>(operation.mA)];
+            if (!CStatements::Run(mCore, instruction, std::span(sp - operation.mC, operation.mC)))
+            {
+                return failed();
+            }
+            sp -= operation.mC;
+            break;
+        }
+        }
+    }
+#undef QB_JUMP
+}
+
+} // namespace QBasic::Interpreter::Machine

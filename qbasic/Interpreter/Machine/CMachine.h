@@ -1,0 +1,80 @@
+#pragma once
+
+#include "qbasic/Interpreter/Machine/CCompiledProcedure.h"
+#include "qbasic/Program/CProgram.h"
+#include "qbasic/Program/CValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace QBasic::Interpreter
+{
+class CInterpreter;
+class CStackFrame;
+} // namespace QBasic::Interpreter
+
+namespace QBasic::Interpreter::Machine
+{
+
+// Runs flat code (see CCompiler) in one dispatch loop.
+//
+// A call pushes a frame on the interpreter's call stack and goes on in the same loop; a
+// Return pops it and pushes a FUNCTION's result on the caller's operands. Nothing recurses
+// on the host's stack, so stopping anywhere (a key wait inside a FUNCTION inside an
+// expression, a breakpoint, an error) keeps no more than each frame's program counter and
+// its operands, which live in one shared operand stack: a frame's operands start where its
+// caller's end.
+class CMachine
+{
+public:
+    // Compiles every procedure of the program; the interpreter's main frame starts the run.
+    CMachine(CInterpreter& aCore, const Program::CProgram& aProgram);
+    ~CMachine();
+
+    CMachine(const CMachine&) = delete;
+    CMachine& operator=(const CMachine&) = delete;
+
+    // Step's contract: true when the program has ended or failed; false when it waits for a
+    // key, stopped at a breakpoint, or spent aBudget (see below) and is still running.
+    //
+    // The budget counts the jumps taken and the calls made: the only ways code repeats, so a
+    // program that never waits for a key still returns. The run can stop at any operation,
+    // so it stops right there and goes on from there on the next Run.
+    bool Run(std::int64_t aBudget);
+    // Stops the run before every instruction of the 0-based source line aLine.
+    void AddBreakpoint(std::int32_t aLine);
+
+private:
+    // Why the dispatch loop left a frame.
+    enum class EExit
+    {
+        Switch,    // a call was pushed or a frame returned: go on with the new current frame
+        Ended,     // the main code ran past its end
+        Waiting,   // INKEY$ found no key
+        Stopped,   // a breakpoint
+        Spent,     // the budget ran out
+        Failed,    // a run-time error, reported
+    };
+
+    EExit Execute(CStackFrame& aFrame);
+    // Pushes the frame of a call whose arguments are the top aCount operands of aFrame.
+    bool Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t aCount);
+    // Pops a frame that ran past its end and hands a FUNCTION's result to its caller.
+    void Return();
+    // Records where aFrame failed, so that ErrorLine and ErrorPos name the instruction.
+    EExit Fail(CStackFrame& aFrame, std::int32_t aOffset);
+    // Room for aCount more operands from aFrom on.
+    void Reserve(std::int32_t aFrom, std::int32_t aCount);
+
+    CInterpreter& mCore;
+    std::unique_ptr<CCompiledProcedure> mMain;
+    // By procedure index; null for a procedure declared without a body.
+    std::vector<std::unique_ptr<CCompiledProcedure>> mProcedures;
+    // The operands of every frame on the call stack, the current frame's on top.
+    std::vector<Program::CValue> mOperands;
+    // What is left of this Run's budget.
+    std::int64_t mBudget = 0;
+};
+
+} // namespace QBasic::Interpreter::Machine

@@ -1,0 +1,122 @@
+#include "qbasic/Interpreter/Machine/CStatements.h"
+
+#include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CPorts.h"
+#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/Program/Instructions/CExtensionCommandInstruction.h"
+#include "qbasic/Program/Instructions/CFileOpenInstruction.h"
+#include "qbasic/Program/Instructions/CGraphicsLineInstruction.h"
+#include "qbasic/Program/Instructions/CGraphicsPutInstruction.h"
+#include "qbasic/Program/Instructions/CRedimInstruction.h"
+#include "qbasic/System/IFileSystem.h"
+#include "qbasic/System/IGraphics.h"
+#include "util/Contracts.h"
+
+#include <array>
+
+namespace QBasic::Interpreter::Machine
+{
+
+using Program::CValue;
+using Program::EInstructionKind;
+
+namespace
+{
+
+template <class TInstruction> const TInstruction& As(const Program::IInstruction& aInstruction)
+{
+    return static_cast<const TInstruction&>(aInstruction);
+}
+
+// MID$(target, start) = replacement: the bytes from start on are replaced, the length kept.
+// The start is 0-based here and may be any LONG less one.
+bool Mid(IInterpreterState& aState, const Program::CReference& aTarget, std::int64_t aStart,
+         const CByteString& aReplacement)
+{
+    const CValue* target = aState.VariableSlot(aTarget);
+    if (target == nullptr)
+    {
+        return false;
+    }
+    CByteString text = target->StringValue();
+    if (aStart < 0 || aStart + static_cast<std::int64_t>(aReplacement.size()) > static_cast<std::int64_t>(text.size()))
+    {
+        aState.SetError("Invalid substring range.");
+        return false;
+    }
+    text.replace(static_cast<std::size_t>(aStart), aReplacement.size(), aReplacement);
+    return aState.WriteVariable(aTarget, CValue::String(std::move(text)));
+}
+
+// The bytes of one variable into another: a whole-record assignment.
+bool CopyRecord(IInterpreterState& aState, const Program::CReference& aTarget, const Program::CReference& aSource)
+{
+    const std::int32_t size = aState.ValueSize(aTarget);
+    CByteString data;
+    return size >= 0 && aState.ReadData(aSource, size, data) && aState.WriteData(data, aTarget);
+}
+
+} // namespace
+
+bool CStatements::Run(IInterpreterState& aState, const Program::IInstruction& aInstruction,
+                      std::span<const CValue> aOperands)
+{
+    const auto number = [aOperands](std::size_t aIndex) { return aOperands[aIndex].IntegralValue(); };
+    const auto reference = [aOperands](std::size_t aIndex) -> const Program::CReference&
+    { return aOperands[aIndex].Reference(); };
+    CByteString data;
+    switch (aInstruction.Kind())
+    {
+    case EInstructionKind::Assignment:
+        return CopyRecord(aState, reference(0), reference(1));
+    case EInstructionKind::BLoad:
+        return aState.FileSystem().BLoad(CCP437Encoder().Decode(aOperands[0].StringValue()), data) &&
+               aState.WriteData(data);
+    case EInstructionKind::DefSeg:
+        aState.SetDefSeg(aOperands.empty() ? std::nullopt : std::optional(reference(0)));
+        return true;
+    case EInstructionKind::ExtensionCommand:
+        aState.ExtensionCommand(As<Program::CExtensionCommandInstruction>(aInstruction).Command(), aOperands);
+        return true;
+    case EInstructionKind::FileClose:
+        return aState.FileSystem().Close(number(0));
+    case EInstructionKind::FileGet:
+    {
+        const std::int32_t size = aState.ValueSize(reference(1));
+        return size >= 0 && aState.FileSystem().Get(number(0), size, data) && aState.WriteData(data, reference(1));
+    }
+    case EInstructionKind::FileLineInput:
+        return aState.FileSystem().ReadLine(number(0), data) &&
+               aState.WriteVariable(reference(1), CValue::String(std::move(data)));
+    case EInstructionKind::FileOpen:
+        return aState.FileSystem().Open(number(1), As<Program::CFileOpenInstruction>(aInstruction).Mode(),
+                                        CCP437Encoder().Decode(aOperands[0].StringValue()));
+    case EInstructionKind::FilePut:
+    {
+        const std::int32_t size = aState.ValueSize(reference(1));
+        return size >= 0 && aState.ReadData(reference(1), size, data) && aState.FileSystem().Put(number(0), data);
+    }
+    case EInstructionKind::FileSeek:
+        return aState.FileSystem().Seek(number(0), number(1));
+    case EInstructionKind::GraphicsLine:
+        return aState.Graphics().Line(number(0), number(1), number(2), number(3), number(4),
+                                      As<Program::CGraphicsLineInstruction>(aInstruction).Type());
+    case EInstructionKind::GraphicsPut:
+        return aState.Graphics().Put(number(0), number(1), reference(2),
+                                     As<Program::CGraphicsPutInstruction>(aInstruction).Operation());
+    case EInstructionKind::Mid:
+        return Mid(aState, reference(0), std::int64_t{number(1)} - 1, aOperands[2].StringValue());
+    case EInstructionKind::Out:
+        return CPorts::Out(aState, number(0), number(1));
+    case EInstructionKind::Redim:
+    {
+        // The bound is an INTEGER, so the count cannot overflow.
+        const std::array<std::int32_t, 1> dimensions = {number(0) + 1};
+        return aState.ResizeArray(As<Program::CRedimInstruction>(aInstruction).Name(), dimensions);
+    }
+    default:
+        Util::FailContract("a statement of the machine's services", std::source_location::current());
+    }
+}
+
+} // namespace QBasic::Interpreter::Machine

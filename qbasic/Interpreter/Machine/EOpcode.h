@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+
+namespace QBasic::Interpreter::Machine
+{
+
+// The operations of flat code. Operands live on the machine's operand stack; an operation's
+// own fields (A, B, C of SOperation) name constants, variables, jump targets and counts.
+// Where an operation takes two operands the left one is on top: the right operand of an
+// operator is evaluated first, as the dialect has always done. Typed operations trust the
+// kinds the compiler proved; the Generic ones ask the evaluator and keep every odd case.
+enum class EOpcode : std::uint8_t
+{
+    // Stack and variables.
+    Nop,             // an instruction with nothing to do, kept so that it has a place of its own
+    PushConstant,    // A = constant
+    LoadLocal,       // A = slot, B = record leaf: a local of the frame that holds its own value
+    LoadShared,      // A = slot, B = record leaf
+    LoadParameter,   // A = variable unit, B = slot, C = record leaf: a parameter, which may lead to the caller's variable
+    LoadLocalElement,  // A = slot, B = record leaf, C = subscripts: an element of a local array
+    LoadSharedElement, // A = slot, B = record leaf, C = subscripts
+    LoadVariable,    // A = variable unit, C = subscripts on the stack: any variable read
+    LoadReference,   // A = variable unit, C = subscripts: the Reference that designates it
+    LoadArray,       // A = variable unit: the ArrayReference to a whole array
+    StoreLocal,      // A = slot, B = record leaf; pops the value
+    StoreShared,     // A = slot, B = record leaf
+    StoreLocalElement,  // A = slot, B = record leaf, C = subscripts under the value
+    StoreSharedElement, // A = slot, B = record leaf, C = subscripts under the value
+    StoreResult,     // the running FUNCTION's result, kept in its caller's frame
+    StoreVariable,   // A = variable unit, C = subscripts under the value: any assignment
+    AppendLocal,     // A = slot: s$ = s$ + top, in the variable's own bytes
+
+    // Conversions of the operand at depth C (0 = top).
+    IntegerToLong,
+    IntegerToSingle,
+    LongToInteger,
+    LongToSingle,
+    SingleToInteger,
+    SingleToLong,
+    ConvertGeneric, // A = EPrimitiveType: a conversion of a kind the compiler could not prove
+
+    // Arithmetic on the two top operands (left on top); the result replaces both.
+    AddInteger,
+    SubtractInteger,
+    MultiplyInteger,
+    AddLong,
+    SubtractLong,
+    MultiplyLong,
+    AddSingle,
+    SubtractSingle,
+    MultiplySingle,
+    DivideSingle,
+    IntegerDivideInteger,
+    IntegerDivideLong,
+    ModuloInteger,
+    ModuloLong,
+    And,
+    Or,
+    Xor,
+    Concatenate,
+    EqualNumber,   // INTEGER and LONG compare as the same 32-bit numbers
+    NotEqualNumber,
+    LessNumber,
+    LessOrEqualNumber,
+    GreaterNumber,
+    GreaterOrEqualNumber,
+    EqualSingle,
+    NotEqualSingle,
+    LessSingle,
+    LessOrEqualSingle,
+    GreaterSingle,
+    GreaterOrEqualSingle,
+    EqualString,
+    NotEqualString,
+    BinaryGeneric, // A = EBinaryOperator, B = result type
+    NegateInteger,
+    NegateLong,
+    NegateSingle,
+    NotIntegral,
+    UnaryGeneric, // A = EUnaryOperator
+
+    // Functions.
+    Builtin,      // A = EBuiltinFunction, C = arguments; INKEY$ without a key suspends here
+    Chr,          // CHR$ of an INTEGER or LONG
+    CallFunction, // A = procedure, C = arguments: the result is pushed when it returns
+
+    // Control flow; A = target.
+    Jump,
+    JumpIfZero,
+    JumpIfNotZero,
+    // A comparison of two INTEGER or LONG numbers and a jump when it does not hold: the
+    // condition of nearly every IF and DO WHILE.
+    JumpUnlessEqual,
+    JumpUnlessNotEqual,
+    JumpUnlessLess,
+    JumpUnlessLessOrEqual,
+    JumpUnlessGreater,
+    JumpUnlessGreaterOrEqual,
+    // The same for an INTEGER or LONG local (slot B) against a constant number C, the left
+    // and right operands; D is the comparison, as an offset from JumpUnlessEqual.
+    JumpUnlessLocalConstant,
+    ForTest,     // B = scratch slots: leaves the loop (A) when the variable is past the end
+    ForNext,     // B = scratch slots: steps the variable and goes on in the body (A)
+    ForTestLocal, // ForTest of an INTEGER or LONG local held in slot C
+    ForNextLocal, // ForNext of an INTEGER or LONG local held in slot C
+    SetScratch,  // B = scratch slot; pops the value
+    SetForStep,  // B = scratch slot; pops a STEP, which must not be 0
+    AssignScratchTarget, // B = scratch slot holding a Reference; pops the value it receives
+    CaseTest,    // A = EBinaryOperator, B = scratch slot: compares the SELECT value with the top
+    CallSub,     // A = procedure, C = arguments
+    Return,      // the end of a procedure's code
+    Breakpoint,  // patched over the first operation of an instruction on a breakpoint line
+
+    // Statements that reach files, graphics and the byte view; A = instruction.
+    Statement,
+};
+
+} // namespace QBasic::Interpreter::Machine
