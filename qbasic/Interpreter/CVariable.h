@@ -105,6 +105,16 @@ public:
     // The slot at aIndex of a variable whose layout the caller compiled against (a scalar's
     // record leaf): unchecked, as flat code reads and writes locals through it on every step.
     Program::CValue& Own(std::int32_t aIndex) { return mValues[static_cast<std::size_t>(aIndex)]; }
+    // GetOwnSlot of a one-dimensional array's element: the common case, without a loop.
+    Program::CValue* GetOwnElement(std::int32_t aSubscript, std::int32_t aRecordOffset)
+    {
+        if (mDimensions.size() != 1 || aSubscript < 0 || aSubscript >= mDimensions.front() || aRecordOffset < 0 ||
+            aRecordOffset >= mTypeSize)
+        {
+            return nullptr;
+        }
+        return &mValues[static_cast<std::size_t>(aSubscript * mTypeSize + aRecordOffset)];
+    }
     Program::CValue& Slot(std::int32_t aIndex);
     const Program::CValue& Slot(std::int32_t aIndex) const;
     // Stores a value without converting it: a Reference binds a parameter, any other value

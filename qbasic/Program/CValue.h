@@ -174,8 +174,12 @@ private:
     // The null value and the numbers, whose whole state is mType and mNumber.
     static bool OwnsNothing(EPrimitiveType aType)
     {
-        return aType != EPrimitiveType::String && aType != EPrimitiveType::Reference &&
-               aType != EPrimitiveType::ArrayReference;
+        // One bit per kind, shifted by one so that the null kind (-1) has bit 0: a shift and a
+        // test instead of three comparisons, as values are copied on every step.
+        constexpr unsigned Kinds = 1u << 0 | 1u << (1 + static_cast<int>(EPrimitiveType::Integer)) |
+                                   1u << (1 + static_cast<int>(EPrimitiveType::Long)) |
+                                   1u << (1 + static_cast<int>(EPrimitiveType::Single));
+        return ((Kinds >> (static_cast<unsigned>(aType) + 1u)) & 1u) != 0;
     }
     // Both only run on a value whose payload is destroyed (null). A moved-from
     // value keeps its kind and stays valid (a moved-from string is empty).

@@ -554,8 +554,10 @@ void CCompiler::Expression(const CExpression& aExpression)
 
 CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aFirst)
 {
-    // The kinds of the operands on the stack, as the units below push and pop them.
+    // The kinds of the operands on the stack, as the units below push and pop them, and where
+    // each operand that is a constant was pushed (-1 for any other).
     std::vector<SKind> kinds;
+    std::vector<std::ptrdiff_t> constants;
     const auto& units = aExpression.Units();
     for (std::size_t index = units.size(); index-- > aFirst;)
     {
@@ -565,9 +567,10 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
         case EUnitType::Value:
         {
             const CValue& value = unit.AsValue().Value();
+            constants.push_back(static_cast<std::ptrdiff_t>(mCode.mCode.size()));
             Emit(EOpcode::PushConstant, Constant(value), 0, 0, 1);
             kinds.push_back(value.Type());
-            break;
+            continue;
         }
         case EUnitType::Variable:
             kinds.push_back(Variable(unit.AsVariable()));
@@ -577,9 +580,13 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
             const auto& binary = unit.AsBinaryOperator();
             const SKind left = kinds.back();
             kinds.pop_back();
+            constants.pop_back();
             const SKind right = kinds.back();
-            kinds.back() = Binary(binary.Operator(), binary.ResultType(), left, right);
-            break;
+            kinds.back() = ConstantStep(binary.Operator(), binary.ResultType(), left, right, constants.back())
+                               ? right
+                               : Binary(binary.Operator(), binary.ResultType(), left, right);
+            constants.back() = -1;
+            continue;
         }
         case EUnitType::UnaryOperator:
             kinds.back() = Unary(unit.AsUnaryOperator().Operator(), kinds.back());
@@ -605,6 +612,9 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
             break;
         }
         }
+        // Every unit but a constant and an operator (above) pushed one operand or replaced the top.
+        constants.resize(kinds.size(), -1);
+        constants.back() = -1;
     }
     Util::Require(kinds.size() == 1, "an expression leaves one value");
     return kinds.front();
@@ -651,6 +661,27 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
     }
     const Program::CType& type = aUnit.TargetType();
     return type.Type() == Program::EType::Primitive ? SKind(type.PrimitiveType()) : SKind();
+}
+
+bool CCompiler::ConstantStep(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight,
+                             std::ptrdiff_t aRightConstant)
+{
+    // i + 1, n - 2: the constant right operand was pushed first, before the left operand's code;
+    // it moves into the operation, so that the step reads and writes one operand in place.
+    const bool integral = aResultType == Integer || aResultType == Long;
+    if (aRightConstant < 0 || !integral || aLeft != aResultType || aRight != aResultType ||
+        (aOperator != EBinaryOperator::Add && aOperator != EBinaryOperator::Subtract))
+    {
+        return false;
+    }
+    const std::int32_t constant = mCode.Constant(mCode.mCode[static_cast<std::size_t>(aRightConstant)].mA).IntegralValue();
+    mCode.mCode.erase(mCode.mCode.begin() + aRightConstant);
+    mDepth -= 1;
+    const bool add = aOperator == EBinaryOperator::Add;
+    Emit(aResultType == Integer ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
+                                : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
+         0, 0, constant, 0);
+    return true;
 }
 
 CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight)

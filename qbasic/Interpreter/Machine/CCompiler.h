@@ -54,6 +54,10 @@ private:
     SKind Variable(const Program::CVariableUnit& aUnit);
     SKind Binary(Program::EBinaryOperator aOperator, Program::EPrimitiveType aResultType, SKind aLeft,
                  SKind aRight);
+    // An INTEGER or LONG + or - of a constant right operand (pushed at aRightConstant, or -1)
+    // as one operation on the left operand; false when it is not one.
+    bool ConstantStep(Program::EBinaryOperator aOperator, Program::EPrimitiveType aResultType, SKind aLeft,
+                      SKind aRight, std::ptrdiff_t aRightConstant);
     SKind Unary(Program::EUnaryOperator aOperator, SKind aOperand);
     SKind Builtin(Program::EBuiltinFunction aFunction, const std::vector<Program::CExpressionPtr>& aArguments);
     // Converts the operand at aDepth (0 = top) from aFrom to aTo, typed where both are known.

@@ -275,7 +275,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             CVariable& array =
                 (operation.mOpcode == EOpcode::LoadLocalElement ? locals : shared).Compiled(operation.mA);
             CSubscripts numbers;
-            const CValue* slot = array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
+            const CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
+                                                   : array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
             if (slot == nullptr)
             {
                 return fail("Subscript out of range.");
@@ -327,7 +328,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
                 (operation.mOpcode == EOpcode::StoreLocalElement ? locals : shared).Compiled(operation.mA);
             CValue& value = *--sp;
             CSubscripts numbers;
-            CValue* slot = array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
+            CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
+                                             : array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
             if (slot == nullptr)
             {
                 ++sp;
@@ -471,6 +473,22 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             QB_CHECKED(Integer, left * right)
             break;
         }
+// The top operand stepped by the operation's constant, checked against its range.
+#define QB_CONSTANT_STEP(aKind, aSign)                                                                       \
+    {                                                                                                        \
+        CValue& result = sp[-1];                                                                             \
+        QB_CHECKED(aKind, std::int64_t{result.RawNumber()} aSign std::int64_t{operation.mC})                 \
+        break;                                                                                               \
+    }
+        case EOpcode::AddIntegerConstant:
+            QB_CONSTANT_STEP(Integer, +)
+        case EOpcode::SubtractIntegerConstant:
+            QB_CONSTANT_STEP(Integer, -)
+        case EOpcode::AddLongConstant:
+            QB_CONSTANT_STEP(Long, +)
+        case EOpcode::SubtractLongConstant:
+            QB_CONSTANT_STEP(Long, -)
+#undef QB_CONSTANT_STEP
         case EOpcode::AddLong:
         {
             QB_INTEGRAL_OPERANDS

@@ -44,9 +44,13 @@ enum class EOpcode : std::uint8_t
     AddInteger,
     SubtractInteger,
     MultiplyInteger,
+    AddIntegerConstant,      // C = the right operand, in the operation
+    SubtractIntegerConstant, // C = the right operand
     AddLong,
     SubtractLong,
     MultiplyLong,
+    AddLongConstant,      // C = the right operand
+    SubtractLongConstant, // C = the right operand
     AddSingle,
     SubtractSingle,
     MultiplySingle,
