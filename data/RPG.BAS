@@ -92,6 +92,7 @@ DECLARE FUNCTION ValidSave ()
 DECLARE FUNCTION SlotLine$ (slot)
 DECLARE FUNCTION LevelExp (level)
 DECLARE SUB ShowFigures ()
+DECLARE SUB DrawHeading (py, t$)
 DECLARE SUB AreaEntered (a)
 DECLARE SUB BattleBegins (f)
 DECLARE SUB BattleEnds (outcome)
@@ -1883,8 +1884,7 @@ SUB ShowFigures
     ' The warden's journey in figures, and who made the game; Enter leaves.
     LINE (0, 0)-(319, 191), CBLACK, BF
     DrawFrame 30, 6, 289, 186
-    DrawText 160 - 13 * 3, 16, "Your journey"
-    LINE (121, 25)-(198, 25), CGOLD
+    DrawHeading 16, "Your journey"
     DrawText 50, 34, "Level reached     " + Num$(st(SLEVEL))
     DrawText 50, 44, "Fights won        " + Num$(st(SWINS))
     DrawText 50, 54, "Steps walked      " + Num$(st(SSTEPS))
@@ -1895,15 +1895,21 @@ SUB ShowFigures
     ELSE
         DrawText 50, 84, "Wat and the ewes  still lost"
     END IF
-    DrawText 160 - 7 * 3, 104, "Credits"
-    LINE (139, 113)-(180, 113), CGOLD
+    DrawHeading 104, "Credits"
     DrawText 50, 122, "Story, pixel art and program"
     DrawText 62, 132, "the makers of Brindlemoor"
     DrawText 50, 144, "Title fonts: Goudy Bookletter 1911"
     DrawText 62, 154, "and Carlito"
     DrawText 50, 168, "Thank you for playing."
-    DrawText 302, 176, CHR$(127)
+    DrawText 276, 174, CHR$(127)
     WaitEnter
+END SUB
+
+SUB DrawHeading (py, t$)
+    ' A heading centred on the screen and underlined in gold.
+    px = 160 - LEN(t$) * 3
+    DrawText px, py, t$
+    LINE (px, py + 9)-(px + LEN(t$) * 6, py + 9), CGOLD
 END SUB
 
 ' ---------------------------------------------------------------- events
