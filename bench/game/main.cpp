@@ -15,6 +15,7 @@
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
@@ -32,12 +33,18 @@
 namespace
 {
 
-class CQuietHost final : public QBasic::IGraphicsExternal, public QBasic::IInputExternal, public QBasic::IInterpreterLog
+class CQuietHost final : public QBasic::IGraphicsExternal,
+                         public QBasic::IInputExternal,
+                         public QBasic::ISoundExternal,
+                         public QBasic::IInterpreterLog
 {
 public:
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
     void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
+    void PlaySound(const Music::CTune&) override {}
+    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
+    void StopMusic() override {}
     void TraceLog(const std::string&) override {}
 };
 
@@ -86,7 +93,7 @@ int main(int argc, char** argv)
         QBasic::Interpreter::CEvaluator::SeedRandom(seed);
         GameBench::CDirectoryFiles files(dataDir);
         CQuietHost host;
-        QBasic::Interpreter::CInterpreter interpreter(files, host, host, parser.GetProgram(), host, "-newgame");
+        QBasic::Interpreter::CInterpreter interpreter(files, host, host, host, parser.GetProgram(), host, "-newgame");
         if (flatCode)
             interpreter.SelectFlatCode();
 

@@ -2,6 +2,7 @@
 // iteration counts. Steady-state execution allocates nothing when both runs allocate the
 // same number of times: whatever is allocated belongs to start-up, not to the statements.
 #include "qbasic/CCP437Encoder.h"
+#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
 #include "util/CMemoryStream.h"
@@ -19,10 +20,11 @@ namespace
 
 std::atomic<long long> gAllocations{0};
 
-// A host that opens no files, ignores the palette, keys and trace lines.
+// A host that opens no files, ignores the palette, keys, tunes and trace lines.
 class CSilentHost final : public QBasic::IFileSystemExternal,
                           public QBasic::IGraphicsExternal,
                           public QBasic::IInputExternal,
+                          public QBasic::ISoundExternal,
                           public QBasic::IInterpreterLog
 {
 public:
@@ -31,6 +33,9 @@ public:
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
     void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
+    void PlaySound(const Music::CTune&) override {}
+    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
+    void StopMusic() override {}
     void TraceLog(const std::string&) override {}
 };
 
@@ -55,7 +60,7 @@ QBasic::Program::CProgramPtr Parse(const char* aPath)
 long long CountRun(const QBasic::Program::CProgramPtr& aProgram, int aIterations, bool aFlatCode)
 {
     CSilentHost host;
-    QBasic::Interpreter::CInterpreter interpreter(host, host, host, aProgram, host, std::to_string(aIterations));
+    QBasic::Interpreter::CInterpreter interpreter(host, host, host, host, aProgram, host, std::to_string(aIterations));
     if (aFlatCode)
     {
         interpreter.SelectFlatCode();

@@ -169,7 +169,9 @@ bool CEngine::Initialise()
     mMainWindow->SetInputHandler(mInputModule.get());
     mTextureModule = std::make_unique<Textures::CTextureModule>(mFileSystem);
     mShaderModule = std::make_unique<Shaders::CShaderModule>(*mMainWindow, mFileSystem, *this);
-    mKestrel = std::make_unique<CKestrel>(*mCoreModule, *mFontModule, *mShaderModule, *mTextureModule);
+    mAudioModule = std::make_unique<Audio::CAudioModule>(*this, *this);
+    mKestrel = std::make_unique<CKestrel>(*mCoreModule, *mFontModule, *mShaderModule, *mTextureModule,
+                                          *mAudioModule);
 
     if (!mControllerWrapper->Initialise(*mKestrel))
     {
@@ -191,6 +193,7 @@ void CEngine::Uninitialise()
     SaveSettings();
     // The modules release their OpenGL objects while the context is current.
     mKestrel.reset();
+    DestroyModule(mAudioModule, "Audio", *this);
     DestroyModule(mCoreModule, "Core", *this);
     DestroyModule(mFontModule, "Font", *this);
     DestroyModule(mShaderModule, "Shader", *this);

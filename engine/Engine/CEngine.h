@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Audio/CAudioModule.h"
 #include "engine/Core/CCoreModule.h"
 #include "engine/Core/CFileSystem.h"
 #include "engine/Core/CSettings.h"
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<CInputModule> mInputModule;
     std::unique_ptr<Textures::CTextureModule> mTextureModule;
     std::unique_ptr<Shaders::CShaderModule> mShaderModule;
+    std::unique_ptr<Audio::CAudioModule> mAudioModule;
     std::unique_ptr<CKestrel> mKestrel;
 };
 

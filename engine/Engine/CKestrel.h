@@ -11,9 +11,10 @@ class CKestrel : public Kestrel::IKestrel
 {
 public:
     CKestrel(Kestrel::ICoreModule& aCoreModule, Kestrel::IFontModule& aFontModule,
-             Kestrel::IShaderModule& aShaderModule, Kestrel::ITextureModule& aTextureModule)
+             Kestrel::IShaderModule& aShaderModule, Kestrel::ITextureModule& aTextureModule,
+             Kestrel::IAudioModule& aAudioModule)
         : mCoreModule(aCoreModule), mFontModule(aFontModule), mShaderModule(aShaderModule),
-          mTextureModule(aTextureModule)
+          mTextureModule(aTextureModule), mAudioModule(aAudioModule)
     {
     }
 
@@ -21,12 +22,14 @@ public:
     Kestrel::IFontModule& Fonts() override { return mFontModule; }
     Kestrel::IShaderModule& Shaders() override { return mShaderModule; }
     Kestrel::ITextureModule& Textures() override { return mTextureModule; }
+    Kestrel::IAudioModule& Audio() override { return mAudioModule; }
 
 private:
     Kestrel::ICoreModule& mCoreModule;
     Kestrel::IFontModule& mFontModule;
     Kestrel::IShaderModule& mShaderModule;
     Kestrel::ITextureModule& mTextureModule;
+    Kestrel::IAudioModule& mAudioModule;
 };
 
 } // namespace Engine

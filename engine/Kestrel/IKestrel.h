@@ -3,6 +3,7 @@
 namespace Kestrel
 {
 
+class IAudioModule;
 class ICoreModule;
 class IFontModule;
 class IShaderModule;
@@ -19,6 +20,7 @@ public:
     virtual IFontModule& Fonts() = 0;
     virtual IShaderModule& Shaders() = 0;
     virtual ITextureModule& Textures() = 0;
+    virtual IAudioModule& Audio() = 0;
 };
 
 } // namespace Kestrel

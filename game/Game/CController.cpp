@@ -1,8 +1,13 @@
 #include "game/Game/CController.h"
 
+#include "engine/Kestrel/IAudioModule.h"
 #include "engine/Kestrel/ICoreModule.h"
 #include "engine/Kestrel/IKestrel.h"
+#include "engine/Kestrel/ISettings.h"
+#include "game/Game/CTuneBook.h"
 #include "game/Game/ReadDataFile.h"
+#include "game/Game/SplitLines.h"
+#include "music/CTuneParser.h"
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
@@ -23,10 +28,12 @@ constexpr std::int32_t DisplayYSize = 576;
 constexpr std::int32_t PixelScale = 3;
 constexpr const char* LocalDirectoryName = "Brindlemoor";
 constexpr const char* NewGameCommandLine = "-newgame";
+// The setting that remembers sound turned off ("1") or on ("0").
+constexpr const char* MutedSetting = "sound.muted";
 
 } // namespace
 
-CController::CController() = default;
+CController::CController(bool aStartMuted) : mStartMuted(aStartMuted) {}
 
 CController::~CController() = default;
 
@@ -48,6 +55,9 @@ void CController::Initialise(Kestrel::IKestrel& aKestrel)
     LoadProgram();
     mMenu->Reset(false);
     Kestrel::ICoreModule& core = aKestrel.Core();
+    aKestrel.Audio().SetMuted(mStartMuted || core.Settings().Get(MutedSetting) == "1");
+    LoadTitleMusic();
+    UpdateMusic();
     Kestrel::ITimer& keyMinTimer = core.CreateTimer([this] { mKeyFeed->KeyMinTimer(); });
     Kestrel::ITimer& keyRepeatTimer = core.CreateTimer([this] { mKeyFeed->KeyRepeatTimer(); });
     IKeyConsumer& program = *this;
@@ -80,6 +90,11 @@ void CController::OnFrame()
 
 void CController::OnKeyDown(Kestrel::EKey aKey)
 {
+    if (aKey == Kestrel::EKey::M)
+    {
+        ToggleSound();
+        return;
+    }
     switch (mGameState)
     {
     case EGameState::Menu:
@@ -108,6 +123,23 @@ void CController::KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay)
 void CController::KeyStop()
 {
     mKeyFeed->KeyStop();
+}
+
+void CController::PlaySound(const Music::CTune& aTune)
+{
+    mKestrel->Audio().PlaySound(aTune);
+}
+
+void CController::PlayMusic(const Music::CTune& aMelody, const Music::CTune& aBass)
+{
+    mProgramMusic.emplace(aMelody, aBass);
+    UpdateMusic();
+}
+
+void CController::StopMusic()
+{
+    mProgramMusic.reset();
+    UpdateMusic();
 }
 
 void CController::NewGame()
@@ -195,6 +227,7 @@ void CController::GameKeyPress(Kestrel::EKey aKey)
 void CController::ChangeState(EGameState aGameState)
 {
     mGameState = aGameState;
+    UpdateMusic();
     mKestrel->Core().Redraw();
 }
 
@@ -208,8 +241,10 @@ void CController::StartGame(const std::string& aCommandLine)
     mGameState = EGameState::Game;
     // The old game goes before the new one starts: only one program owns the screen.
     mInterpreter.reset();
-    mInterpreter = std::make_unique<QBasic::Interpreter::CInterpreter>(*mFileSystem, *mDisplay, *this, mProgram,
-                                                                       *this, aCommandLine);
+    mProgramMusic.reset();
+    UpdateMusic();
+    mInterpreter = std::make_unique<QBasic::Interpreter::CInterpreter>(*mFileSystem, *mDisplay, *this, *this,
+                                                                       mProgram, *this, aCommandLine);
     const std::int32_t xSize = mInterpreter->ScreenXSize();
     const std::int32_t ySize = mInterpreter->ScreenYSize();
     mDisplay->SetScreen({mInterpreter->ScreenData(), static_cast<std::size_t>(xSize) * static_cast<std::size_t>(ySize)},
@@ -237,6 +272,48 @@ void CController::Step()
 void CController::LoadGameInfo()
 {
     mGameInfo = CGameInfo::FromJson(ReadDataFile(mKestrel->Core(), "GameInfo.json"));
+}
+
+void CController::LoadTitleMusic()
+{
+    const CTuneBook book(SplitLines(ReadDataFile(mKestrel->Core(), "tunes.txt")));
+    const CTuneBook::SEntry* title = book.Find("title");
+    if (title == nullptr)
+    {
+        mKestrel->Core().Log("tunes.txt has no title music");
+        return;
+    }
+    const Music::CTuneParser melody(title->mMelody);
+    const Music::CTuneParser bass(title->mBass);
+    if (!melody.Success() || !bass.Success())
+    {
+        const Music::CTuneParser& failed = melody.Success() ? bass : melody;
+        mKestrel->Core().Log("The title music of tunes.txt does not play: character " +
+                             std::to_string(failed.ErrorPosition()) + ": " + failed.Error());
+        return;
+    }
+    mTitleMusic.emplace(melody.Tune(), bass.Tune());
+}
+
+void CController::UpdateMusic()
+{
+    const std::optional<SMusic>& music = mGameState == EGameState::Game ? mProgramMusic : mTitleMusic;
+    Kestrel::IAudioModule& audio = mKestrel->Audio();
+    if (music)
+    {
+        audio.PlayMusic(music->first, music->second);
+    }
+    else
+    {
+        audio.StopMusic();
+    }
+}
+
+void CController::ToggleSound()
+{
+    Kestrel::IAudioModule& audio = mKestrel->Audio();
+    audio.SetMuted(!audio.Muted());
+    mKestrel->Core().Settings().Set(MutedSetting, audio.Muted() ? "1" : "0");
 }
 
 void CController::LoadProgram()

@@ -12,11 +12,13 @@
 #include "game/Windows/CFileSystem.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/ISoundExternal.h"
 #include "qbasic/Program/CProgram.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace QBasic::Interpreter
 {
@@ -32,10 +34,12 @@ class CController : public Kestrel::IController,
                     public IUIEvents,
                     public QBasic::IInterpreterLog,
                     public QBasic::IInputExternal,
+                    public QBasic::ISoundExternal,
                     private IKeyConsumer
 {
 public:
-    CController();
+    // aStartMuted: no sound in this run until the player turns it on.
+    explicit CController(bool aStartMuted);
     ~CController() override;
 
     // IController
@@ -48,6 +52,11 @@ public:
     // IInputExternal
     void KeyRate(std::int32_t aPeriod, std::int32_t aFirstDelay) override;
     void KeyStop() override;
+
+    // ISoundExternal
+    void PlaySound(const Music::CTune& aTune) override;
+    void PlayMusic(const Music::CTune& aMelody, const Music::CTune& aBass) override;
+    void StopMusic() override;
 
     // IUIEvents
     void NewGame() override;
@@ -74,7 +83,14 @@ private:
     void Step();
     void LoadGameInfo();
     void LoadProgram();
+    // The title music from "tunes.txt"; none, with a log line, when it does not parse.
+    void LoadTitleMusic();
+    // The title music on the menu pages, the program's own music in the game.
+    void UpdateMusic();
+    // M: sound off or on, remembered for the next run.
+    void ToggleSound();
 
+    bool mStartMuted = false;
     Kestrel::IKestrel* mKestrel = nullptr;
     std::optional<CGameInfo> mGameInfo;                     // from GameInfo.json
     EGameState mGameState = EGameState::Menu;
@@ -86,6 +102,9 @@ private:
     // Declared after the display and the file system it refers to, so it goes first.
     std::unique_ptr<QBasic::Interpreter::CInterpreter> mInterpreter; // the running game
     std::unique_ptr<CKeyFeed> mKeyFeed;                     // paces the keys of the game state
+    using SMusic = std::pair<Music::CTune, Music::CTune>;   // melody and bass
+    std::optional<SMusic> mTitleMusic;
+    std::optional<SMusic> mProgramMusic;                    // what the running program plays
 };
 
 } // namespace Game

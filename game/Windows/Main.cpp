@@ -3,8 +3,10 @@
 #include "engine/Kestrel/ShowErrorBox.h"
 #include "game/Game/CController.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -13,14 +15,17 @@ constexpr const char* Title = "Brindlemoor";
 
 } // namespace
 
-// The process command line is ignored: the program's own command line comes from
-// the title menu (a new game or a save slot).
-int main()
+// The process command line has one option, --mute (no sound in this run); the
+// program's own command line comes from the title menu (a new game or a save slot).
+int main(int aArgc, char** aArgv)
 {
+    const bool mute =
+        std::any_of(aArgv + 1, aArgv + aArgc,
+                    [](const char* aArgument) { return std::string_view(aArgument) == "--mute"; });
     try
     {
         const std::unique_ptr<Kestrel::IEngine> engine =
-            Kestrel::CreateEngine(Title, std::make_unique<Game::CController>());
+            Kestrel::CreateEngine(Title, std::make_unique<Game::CController>(mute));
         engine->Run();
         return 0;
     }

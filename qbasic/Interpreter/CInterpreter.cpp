@@ -22,11 +22,11 @@ using Program::CValue;
 using Program::EPrimitiveType;
 
 CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsExternal& aGraphicsExternal,
-                           IInputExternal& aInputExternal, Program::CProgramPtr aProgram,
-                           IInterpreterLog& aLog, std::string aCommandLine)
+                           IInputExternal& aInputExternal, ISoundExternal& aSoundExternal,
+                           Program::CProgramPtr aProgram, IInterpreterLog& aLog, std::string aCommandLine)
     : mProgram(std::move(aProgram)), mEvaluator(*this), mFileSystem(aFileSystemExternal, *this),
-      mGraphics(aGraphicsExternal, *this), mInputExternal(aInputExternal), mLog(aLog),
-      mCommandLine(CCP437Encoder().Encode(aCommandLine)),
+      mGraphics(aGraphicsExternal, *this), mSound(aSoundExternal, *this), mInputExternal(aInputExternal),
+      mLog(aLog), mCommandLine(CCP437Encoder().Encode(aCommandLine)),
       mSharedVariables(mProgram->SharedVariables(), &mArrayBudget)
 {
     mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr, &mArrayBudget));
@@ -353,18 +353,29 @@ CValue CInterpreter::GetFunctionResult()
     return std::move(result);
 }
 
-void CInterpreter::ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const CValue> aArguments)
+bool CInterpreter::ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const CValue> aArguments)
 {
     switch (aCommand)
     {
     case Program::EExtensionCommand::KeyRate:
         Util::Require(aArguments.size() == 1 || aArguments.size() == 2, "QB.KEYRATE has one or two arguments");
         mInputExternal.KeyRate(aArguments[0].IntegralValue(), aArguments.back().IntegralValue());
-        break;
+        return true;
     case Program::EExtensionCommand::KeyStop:
         mInputExternal.KeyStop();
-        break;
+        return true;
+    case Program::EExtensionCommand::Play:
+        Util::Require(aArguments.size() == 1, "QB.PLAY has one argument");
+        return mSound.Play(aArguments[0].StringValue());
+    case Program::EExtensionCommand::Music:
+        Util::Require(aArguments.size() == 1 || aArguments.size() == 2, "QB.MUSIC has one or two arguments");
+        return mSound.Music(aArguments[0].StringValue(),
+                            aArguments.size() == 2 ? aArguments[1].StringValue() : "");
+    case Program::EExtensionCommand::Sound:
+        Util::Require(aArguments.size() == 2, "QB.SOUND has two arguments");
+        return mSound.Sound(aArguments[0].IntegralValue(), aArguments[1].SingleValue());
     }
+    Util::FailContract("a known extension command", std::source_location::current());
 }
 
 CReference CInterpreter::TakeArrayReference(const Program::CName& aName, const Program::CType& aType)

@@ -6,6 +6,7 @@
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CArrayBudget.h"
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CFramePool.h"
@@ -17,6 +18,7 @@
 #include "qbasic/Program/CProgram.h"
 #include "qbasic/System/CFileSystem.h"
 #include "qbasic/System/CGraphics.h"
+#include "qbasic/System/CSound.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,8 +49,8 @@ class CInterpreter final : public IInterpreterState, public IEvaluatorState
 public:
     // aCommandLine (UTF-8) is what COMMAND$ returns. Nothing runs until the first Step.
     CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsExternal& aGraphicsExternal,
-                 IInputExternal& aInputExternal, Program::CProgramPtr aProgram, IInterpreterLog& aLog,
-                 std::string aCommandLine);
+                 IInputExternal& aInputExternal, ISoundExternal& aSoundExternal,
+                 Program::CProgramPtr aProgram, IInterpreterLog& aLog, std::string aCommandLine);
     ~CInterpreter() override;
 
     CInterpreter(const CInterpreter&) = delete;
@@ -138,7 +140,7 @@ public:
     bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
     bool CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) override;
     Program::CValue GetFunctionResult() override;
-    void ExtensionCommand(Program::EExtensionCommand aCommand,
+    bool ExtensionCommand(Program::EExtensionCommand aCommand,
                           std::span<const Program::CValue> aArguments) override;
     Program::CReference TakeArrayReference(const Program::CName& aName, const Program::CType& aType) override;
     Program::CReference TakeReference(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
@@ -244,6 +246,7 @@ private:
     CEvaluator mEvaluator;
     System::CFileSystem mFileSystem;
     System::CGraphics mGraphics;
+    System::CSound mSound;
     IInputExternal& mInputExternal;
     IInterpreterLog& mLog;
     // COMMAND$, in code page 437.

@@ -83,8 +83,9 @@ public:
     // The result of the FUNCTION the current frame called last; never null. It is handed
     // over, not copied: ask once per call.
     virtual Program::CValue GetFunctionResult() = 0;
-    // KeyRate with one integral argument, KeyStop with none; they reach the host.
-    virtual void ExtensionCommand(Program::EExtensionCommand aCommand,
+    // Runs an extension command with its arguments' values (EExtensionCommand lists
+    // them); they reach the host. False after a run-time error (a malformed tune).
+    virtual bool ExtensionCommand(Program::EExtensionCommand aCommand,
                                   std::span<const Program::CValue> aArguments) = 0;
     // A reference to the whole array aName in the current frame (or the shared
     // variables when aName.Shared()).

@@ -271,7 +271,7 @@ bool CParser::ReadStatement()
 bool CParser::ReadKeywordStatement()
 {
     using CReader = bool (CParser::*)();
-    static constexpr std::array<std::pair<std::string_view, CReader>, 35> Readers = {{
+    static constexpr std::array<std::pair<std::string_view, CReader>, 38> Readers = {{
         {"BLOAD", &CParser::ReadBLoadStatement},
         {"CASE", &CParser::ReadCaseStatement},
         {"CLOSE", &CParser::ReadCloseStatement},
@@ -296,8 +296,11 @@ bool CParser::ReadKeywordStatement()
         {"OPEN", &CParser::ReadOpenStatement},
         {"OUT", &CParser::ReadOutStatement},
         {"PUT", &CParser::ReadPutStatement},
-        {"QB.KEYRATE", &CParser::ReadKeyRateStatement},
-        {"QB.KEYSTOP", &CParser::ReadKeyStopStatement},
+        {"QB.KEYRATE", &CParser::ReadExtensionCommand},
+        {"QB.KEYSTOP", &CParser::ReadExtensionCommand},
+        {"QB.MUSIC", &CParser::ReadExtensionCommand},
+        {"QB.PLAY", &CParser::ReadExtensionCommand},
+        {"QB.SOUND", &CParser::ReadExtensionCommand},
         {"RANDOMIZE", &CParser::ReadIgnoredStatement},
         {"REDIM", &CParser::ReadRedimStatement},
         {"REM", &CParser::ReadRemStatement},

@@ -174,8 +174,8 @@ private:
     bool ReadDefSegStatement();
     bool ReadBLoadStatement();
     bool ReadRedimStatement();
-    bool ReadKeyRateStatement();
-    bool ReadKeyStopStatement();
+    // QB.KEYRATE, QB.KEYSTOP, QB.PLAY, QB.MUSIC, QB.SOUND: the keyword, then the arguments.
+    bool ReadExtensionCommand();
     bool ReadRemStatement();
     bool ReadIgnoredStatement();
     bool ReadFileNumber(Program::CExpressionPtr& aNumber);

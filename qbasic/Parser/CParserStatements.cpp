@@ -19,6 +19,10 @@
 #include "qbasic/Program/Instructions/COutInstruction.h"
 #include "qbasic/Program/Instructions/CRedimInstruction.h"
 #include "qbasic/Program/Instructions/CSubCallInstruction.h"
+#include "util/Contracts.h"
+
+#include <algorithm>
+#include <array>
 
 namespace QBasic::Parser
 {
@@ -458,33 +462,50 @@ bool CParser::ReadRedimStatement()
     }
 }
 
-bool CParser::ReadKeyRateStatement()
+bool CParser::ReadExtensionCommand()
 {
+    // The commands' arguments; those after the required ones may be left out, from the end.
+    struct SSyntax
+    {
+        std::string_view mKeyword;
+        Program::EExtensionCommand mCommand;
+        std::vector<EPrimitiveType> mArguments;
+        std::size_t mRequired;
+    };
+    static const std::array<SSyntax, 5> Syntaxes = {{
+        // The repeat period, then optionally the delay before the first repeat.
+        {"QB.KEYRATE", Program::EExtensionCommand::KeyRate, {EPrimitiveType::Integer, EPrimitiveType::Integer}, 1},
+        {"QB.KEYSTOP", Program::EExtensionCommand::KeyStop, {}, 0},
+        {"QB.PLAY", Program::EExtensionCommand::Play, {EPrimitiveType::String}, 1},
+        {"QB.MUSIC", Program::EExtensionCommand::Music, {EPrimitiveType::String, EPrimitiveType::String}, 1},
+        {"QB.SOUND", Program::EExtensionCommand::Sound, {EPrimitiveType::Integer, EPrimitiveType::Single}, 2},
+    }};
+    const auto syntax = std::ranges::find(Syntaxes, mToken->Text(), &SSyntax::mKeyword);
+    Util::Require(syntax != Syntaxes.end(), "an extension command keyword");
     Consume();
-    // The repeat period, then optionally the delay before the first repeat.
-    std::vector<CExpressionPtr> arguments(1);
-    if (!ReadIntegerExpression(arguments[0]))
+    std::vector<CExpressionPtr> arguments;
+    for (const EPrimitiveType type : syntax->mArguments)
     {
-        return false;
-    }
-    if (IsSymbol(","))
-    {
-        Consume();
-        if (!ReadIntegerExpression(arguments.emplace_back()))
+        if (!arguments.empty())
+        {
+            if (arguments.size() >= syntax->mRequired && !IsSymbol(","))
+            {
+                break;
+            }
+            if (!ExpectSymbol(","))
+            {
+                return false;
+            }
+        }
+        CExpressionPtr argument;
+        if (!ParseExpression(false, type, argument))
         {
             return false;
         }
+        arguments.push_back(std::move(argument));
     }
-    mCode.Emit(std::make_shared<Program::CExtensionCommandInstruction>(Program::EExtensionCommand::KeyRate,
-                                                                       std::move(arguments)));
-    return true;
-}
-
-bool CParser::ReadKeyStopStatement()
-{
-    Consume();
-    mCode.Emit(std::make_shared<Program::CExtensionCommandInstruction>(Program::EExtensionCommand::KeyStop,
-                                                                       std::vector<CExpressionPtr>()));
+    mCode.Emit(
+        std::make_shared<Program::CExtensionCommandInstruction>(syntax->mCommand, std::move(arguments)));
     return true;
 }
 

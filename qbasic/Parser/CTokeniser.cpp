@@ -14,17 +14,17 @@ namespace
 {
 
 // Sorted, so that a lookup is a binary search.
-constexpr std::array<std::string_view, 76> Keywords = {
-    "AND",      "APPEND",   "AS",         "ASC",        "BINARY",  "BLOAD",   "CASE",   "CHR$",
-    "CLOSE",    "COMMAND$", "CONST",      "DECLARE",    "DEF",     "DEFINT",  "DIM",    "DO",
-    "ELSE",     "ELSEIF",   "END",        "EOF",        "EXIT",    "FOR",     "FREEFILE", "FUNCTION",
-    "GET",      "IF",       "INKEY$",     "INPUT",      "INT",     "INTEGER", "IS",     "LEN",
-    "LINE",     "LOF",      "LONG",       "LOOP",       "LTRIM$",  "MID$",    "MOD",    "NEXT",
-    "NOT",      "OPEN",     "OR",         "OUT",        "OUTPUT",  "PSET",    "PUT",    "QB.KEYRATE",
-    "QB.KEYSTOP", "RANDOM", "RANDOMIZE",  "REDIM",      "REM",     "RND",     "RTRIM$", "SCREEN",
-    "SEEK",     "SEG",      "SELECT",     "SGN",        "SHARED",  "SPACE$",  "STEP",   "STR$",
-    "STRING",   "SUB",      "THEN",       "TIMER",      "TO",      "TYPE",    "UNTIL",  "VAL",
-    "VARSEG",   "WHILE",    "WIDTH",      "XOR",
+constexpr std::array<std::string_view, 79> Keywords = {
+    "AND",      "APPEND",   "AS",         "ASC",        "BINARY",   "BLOAD",    "CASE",     "CHR$",
+    "CLOSE",    "COMMAND$", "CONST",      "DECLARE",    "DEF",      "DEFINT",   "DIM",      "DO",
+    "ELSE",     "ELSEIF",   "END",        "EOF",        "EXIT",     "FOR",      "FREEFILE", "FUNCTION",
+    "GET",      "IF",       "INKEY$",     "INPUT",      "INT",      "INTEGER",  "IS",       "LEN",
+    "LINE",     "LOF",      "LONG",       "LOOP",       "LTRIM$",   "MID$",     "MOD",      "NEXT",
+    "NOT",      "OPEN",     "OR",         "OUT",        "OUTPUT",   "PSET",     "PUT",      "QB.KEYRATE",
+    "QB.KEYSTOP", "QB.MUSIC", "QB.PLAY",  "QB.SOUND",   "RANDOM",   "RANDOMIZE", "REDIM",   "REM",
+    "RND",      "RTRIM$",   "SCREEN",     "SEEK",       "SEG",      "SELECT",   "SGN",      "SHARED",
+    "SPACE$",   "STEP",     "STR$",       "STRING",     "SUB",      "THEN",     "TIMER",    "TO",
+    "TYPE",     "UNTIL",    "VAL",        "VARSEG",     "WHILE",    "WIDTH",    "XOR",
 };
 
 static_assert(std::ranges::is_sorted(Keywords));

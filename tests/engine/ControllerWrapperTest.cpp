@@ -63,6 +63,7 @@ public:
     Kestrel::IFontModule& Fonts() override { throw std::logic_error("unused"); }
     Kestrel::IShaderModule& Shaders() override { throw std::logic_error("unused"); }
     Kestrel::ITextureModule& Textures() override { throw std::logic_error("unused"); }
+    Kestrel::IAudioModule& Audio() override { throw std::logic_error("unused"); }
 };
 
 // Makes the controller fail in the named call and makes that call.

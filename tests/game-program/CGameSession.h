@@ -5,6 +5,7 @@
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 
 #include <cstdint>
@@ -14,9 +15,10 @@ namespace GameTests
 {
 
 // One start of the game program without a window, driven key by key, with its shared
-// variables open for inspection. The palette, key rate and trace lines go nowhere.
+// variables open for inspection. The palette, key rate, tunes and trace lines go nowhere.
 class CGameSession final : private QBasic::IGraphicsExternal,
                            private QBasic::IInputExternal,
+                           private QBasic::ISoundExternal,
                            private QBasic::IInterpreterLog
 {
 public:
@@ -47,6 +49,9 @@ private:
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
     void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
+    void PlaySound(const Music::CTune&) override {}
+    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
+    void StopMusic() override {}
     void TraceLog(const std::string&) override {}
 
     EState Run();

@@ -59,8 +59,8 @@ QBasic::EKey ParseKeyName(const std::string& aName)
 const char* CRunOptions::Usage()
 {
     return "usage: qbrun [--command-line TEXT] [--keys LIST] [--data-dir DIR] [--save-dir DIR] "
-           "[--dump-variables] [--screen FILE.png] [--screen-raw FILE] [--breakpoint LINE] [--seed N] "
-           "PROGRAM.bas";
+           "[--dump-variables] [--screen FILE.png] [--screen-raw FILE] [--audio FILE.wav] "
+           "[--breakpoint LINE] [--seed N] PROGRAM.bas";
 }
 
 std::vector<QBasic::EKey> CRunOptions::ParseKeys(const std::string& aList)
@@ -132,6 +132,10 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
         else if (argument == "--screen-raw")
         {
             options.mScreenRaw = value();
+        }
+        else if (argument == "--audio")
+        {
+            options.mAudioWav = value();
         }
         else if (argument == "--breakpoint")
         {

@@ -42,6 +42,8 @@ public:
     bool mDumpVariables = false;
     std::string mScreenPng;
     std::string mScreenRaw;
+    // Empty: what the program plays is not recorded.
+    std::string mAudioWav;
     // 1-based source lines.
     std::vector<std::int32_t> mBreakpoints;
     // Runs the program as flat code in one dispatch loop instead of through the instruction

@@ -9,6 +9,7 @@
 #include "tools/qbrun/CPaletteRecorder.h"
 #include "tools/qbrun/CProgramFiles.h"
 #include "tools/qbrun/CScreenshot.h"
+#include "tools/qbrun/CSoundRecorder.h"
 #include "tools/qbrun/CStandardOutputLog.h"
 #include "tools/qbrun/CVariableDump.h"
 #include "util/CFileStream.h"
@@ -85,8 +86,9 @@ int CRunner::Run()
     CProgramFiles files(dataDirectory, saveDirectory, std::cerr);
     CPaletteRecorder palette;
     CHeadlessInput input;
+    CSoundRecorder sound;
     CStandardOutputLog log;
-    QBasic::Interpreter::CInterpreter interpreter(files, palette, input, parser.GetProgram(), log,
+    QBasic::Interpreter::CInterpreter interpreter(files, palette, input, sound, parser.GetProgram(), log,
                                                   mOptions.mCommandLine);
     if (mOptions.mFlatCode)
     {
@@ -149,6 +151,10 @@ int CRunner::Run()
     if (!mOptions.mScreenRaw.empty() && !screenshot.WriteRaw(mOptions.mScreenRaw))
     {
         std::cerr << "qbrun: cannot write " << mOptions.mScreenRaw << '\n';
+    }
+    if (!mOptions.mAudioWav.empty() && !sound.WriteWave(mOptions.mAudioWav))
+    {
+        std::cerr << "qbrun: cannot write " << mOptions.mAudioWav << '\n';
     }
     if (!lastLine.empty())
     {

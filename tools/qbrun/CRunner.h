@@ -14,7 +14,7 @@ namespace QBRun
 //   3  it waits for a key, none left "Waiting for a key"
 //   4  it stopped at a breakpoint   "Breakpoint at line L"
 //   64 the program cannot be read   a usage message
-// The variable dump and the screen files are written whenever a run stops.
+// The variable dump, the screen files and the sound file are written whenever a run stops.
 class CRunner
 {
 public:

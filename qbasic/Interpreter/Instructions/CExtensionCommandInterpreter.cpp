@@ -25,8 +25,7 @@ bool CExtensionCommandInterpreter::Execute(IInterpreterState& aState, bool& aBlo
         }
         mArguments.push_back(aState.GetExpressionResult());
     }
-    aState.ExtensionCommand(instruction.Command(), mArguments);
-    return true;
+    return aState.ExtensionCommand(instruction.Command(), mArguments);
 }
 
 } // namespace QBasic::Interpreter

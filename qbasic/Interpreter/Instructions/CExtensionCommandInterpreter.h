@@ -8,8 +8,8 @@
 namespace QBasic::Interpreter
 {
 
-// QB.KEYRATE and QB.KEYSTOP: the arguments are collected, then the host carries the
-// command out.
+// The extension commands (QB.KEYRATE, QB.PLAY...): the arguments are collected, then
+// the interpreter carries the command out.
 class CExtensionCommandInterpreter final
     : public CInstructionInterpreterBase<Program::CExtensionCommandInstruction>
 {

@@ -12,7 +12,7 @@
 namespace QBasic::Program
 {
 
-// QB.KEYRATE and QB.KEYSTOP: commands carried out by the host.
+// QB.KEYRATE, QB.KEYSTOP, QB.PLAY, QB.MUSIC and QB.SOUND: commands carried out by the host.
 class CExtensionCommandInstruction final : public CInstruction
 {
 public:
@@ -37,7 +37,7 @@ public:
 
 private:
     EExtensionCommand mCommand;
-    std::vector<CExpressionPtr> mArguments; // KeyRate: one or two INTEGER arguments; KeyStop: none
+    std::vector<CExpressionPtr> mArguments; // as EExtensionCommand lists them
 };
 
 } // namespace QBasic::Program

@@ -5,6 +5,7 @@
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 
 #include <cstdint>
@@ -27,10 +28,11 @@ struct SRunLimits
 // One run of a parsed program as the hosts drive it: Step with an instruction budget,
 // a key whenever it waits, and on the way out what qbrun reports (the error's place, the
 // variable dump). A broken contract escapes as an exception; a Step that stops neither
-// waiting, running, ended nor failed is a finding. Palette, key rate and trace lines go
-// nowhere.
+// waiting, running, ended nor failed is a finding. Palette, key rate, tunes and trace
+// lines go nowhere.
 class CBudgetedRun final : private QBasic::IGraphicsExternal,
                            private QBasic::IInputExternal,
+                           private QBasic::ISoundExternal,
                            private QBasic::IInterpreterLog
 {
 public:
@@ -54,6 +56,9 @@ private:
     void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
     void KeyRate(std::int32_t, std::int32_t) override {}
     void KeyStop() override {}
+    void PlaySound(const Music::CTune&) override {}
+    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
+    void StopMusic() override {}
     void TraceLog(const std::string&) override {}
 
     EEnd Finish(EEnd aEnd);

@@ -74,7 +74,7 @@ protected:
     {
         auto program = std::make_shared<Program::CProgram>();
         program->AddProcedure(std::nullopt, nullptr, Program::CVariableTable(), {}, {}, 0);
-        return std::make_unique<CInterpreter>(mHost, mHost, mHost, program, mHost, "");
+        return std::make_unique<CInterpreter>(mHost, mHost, mHost, mHost, program, mHost, "");
     }
 
     SOutcome Straight(const CExpression& aExpression)

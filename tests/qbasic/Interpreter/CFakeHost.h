@@ -4,6 +4,7 @@
 #include "qbasic/IGraphicsExternal.h"
 #include "qbasic/IInputExternal.h"
 #include "qbasic/IInterpreterLog.h"
+#include "qbasic/ISoundExternal.h"
 #include "util/CMemoryStream.h"
 
 #include <map>
@@ -16,10 +17,11 @@ namespace QBasic::Interpreter
 {
 
 // Everything an interpreter asks of its host, recorded for tests: trace lines, key-rate
-// commands, palette entries, and files kept in memory by name.
+// commands, tunes, palette entries, and files kept in memory by name.
 class CFakeHost final : public IFileSystemExternal,
                         public IGraphicsExternal,
                         public IInputExternal,
+                        public ISoundExternal,
                         public IInterpreterLog
 {
 public:
@@ -42,6 +44,12 @@ public:
         mKeyRates.emplace_back(aPeriod, aFirstDelay);
     }
     void KeyStop() override { ++mKeyStops; }
+    void PlaySound(const Music::CTune& aTune) override { mSounds.push_back(aTune); }
+    void PlayMusic(const Music::CTune& aMelody, const Music::CTune& aBass) override
+    {
+        mMusic.push_back({aMelody, aBass});
+    }
+    void StopMusic() override { mMusic.push_back({}); }
     void TraceLog(const std::string& aLog) override { mTrace.push_back(aLog); }
 
     // Files that Open finds, by name (read only: writes are not kept).
@@ -49,6 +57,9 @@ public:
     std::vector<std::vector<std::int32_t>> mColours;
     std::vector<std::pair<std::int32_t, std::int32_t>> mKeyRates; // (period, first delay)
     int mKeyStops = 0;
+    std::vector<Music::CTune> mSounds;
+    // Melody and bass of each QB.MUSIC; two empty tunes where the music stopped.
+    std::vector<std::pair<Music::CTune, Music::CTune>> mMusic;
     std::vector<std::string> mTrace;
 };
 

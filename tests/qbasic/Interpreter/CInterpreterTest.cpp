@@ -23,7 +23,8 @@ protected:
         Parser::CParser parser(stream, encoder);
         parser.Parse();
         EXPECT_TRUE(parser.Success());
-        mInterpreter = std::make_unique<CInterpreter>(mHost, mHost, mHost, parser.GetProgram(), mHost, "");
+        mInterpreter =
+            std::make_unique<CInterpreter>(mHost, mHost, mHost, mHost, parser.GetProgram(), mHost, "");
         return *mInterpreter;
     }
 
@@ -168,6 +169,33 @@ TEST_F(CInterpreterTest, ExtensionCommandsReachTheHost)
     const std::vector<std::pair<std::int32_t, std::int32_t>> rates = {{120, 120}, {130, 250}};
     EXPECT_EQ(mHost.mKeyRates, rates);
     EXPECT_EQ(mHost.mKeyStops, 1);
+}
+
+TEST_F(CInterpreterTest, SoundCommandsHandTheHostCheckedTunes)
+{
+    CInterpreter& interpreter = Start("QB.PLAY \"o3 a\"\n"
+                                      "QB.SOUND 440, 9.1\n"
+                                      "QB.SOUND 440, 0\n"
+                                      "QB.MUSIC \"C\", \"O1 C\"\n"
+                                      "QB.MUSIC \"\"\n");
+    EXPECT_TRUE(interpreter.Step());
+    EXPECT_FALSE(interpreter.Error());
+    ASSERT_EQ(mHost.mSounds.size(), 2U); // a duration of 0 plays nothing
+    EXPECT_DOUBLE_EQ(mHost.mSounds[0].Tones().at(0).mFrequency, 440.0);
+    ASSERT_EQ(mHost.mSounds[1].Tones().size(), 1U);
+    EXPECT_DOUBLE_EQ(mHost.mSounds[1].Tones()[0].mFrequency, 440.0);
+    EXPECT_NEAR(mHost.mSounds[1].Seconds(), 0.5, 1e-6); // 9.1 ticks of 1/18.2 s
+    ASSERT_EQ(mHost.mMusic.size(), 2U);
+    EXPECT_EQ(mHost.mMusic[0].second.Tones().size(), 1U);
+    EXPECT_TRUE(mHost.mMusic[1].first.Empty() && mHost.mMusic[1].second.Empty()); // stopped
+}
+
+TEST_F(CInterpreterTest, AMalformedBassStopsQBMusicBeforeAnyOfItPlays)
+{
+    CInterpreter& interpreter = Start("QB.MUSIC \"CDE\", \"O1 C Q\"\n");
+    EXPECT_TRUE(interpreter.Step());
+    EXPECT_EQ(interpreter.ErrorMessage(), "Bass tune error at character 6: unexpected 'Q'.");
+    EXPECT_TRUE(mHost.mMusic.empty());
 }
 
 } // namespace

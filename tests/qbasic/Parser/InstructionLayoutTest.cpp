@@ -116,6 +116,8 @@ TEST(InstructionLayoutTest, OtherStatements)
           "DefSeg VARSEG(buf(0%)@)", "BLoad \"a.bin\""}},
         {"REDIM and extensions", "DIM buf(2)\nREDIM buf(20)\nQB.KEYRATE 5\nQB.KEYRATE 5, 250\nQB.KEYSTOP\n",
          {"Redim buf 20%", "KeyRate(5%)", "KeyRate(5%, 250%)", "KeyStop()"}},
+        {"sound extensions", "DIM m$, b$\nQB.PLAY \"CDE\"\nQB.MUSIC m$\nQB.MUSIC m$, b$\nQB.SOUND 440, 2.5\n",
+         {"Play(\"CDE\")", "Music(m$)", "Music(m$, b$)", "Sound(440%, 2.5!)"}},
         {"statements without code", "WIDTH 80: SCREEN 13: RANDOMIZE TIMER\nREM x = 1: y\nDEFINT A-Z\nx = 1 ' c\n",
          {"Let x@ = 1%"}},
         {"SUB calls pass lone variables by reference",

@@ -36,6 +36,7 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 namespace QBasic::Parser::Testing
@@ -276,7 +277,12 @@ std::string DescribeInstruction(const IInstruction& aInstruction)
     }
     if (const auto* i = As<CExtensionCommandInstruction>(aInstruction))
     {
-        return (i->Command() == EExtensionCommand::KeyRate ? "KeyRate" : "KeyStop") + DescribeList(i->Arguments());
+        static const std::map<EExtensionCommand, std::string> Names = {
+            {EExtensionCommand::KeyRate, "KeyRate"}, {EExtensionCommand::KeyStop, "KeyStop"},
+            {EExtensionCommand::Play, "Play"},       {EExtensionCommand::Music, "Music"},
+            {EExtensionCommand::Sound, "Sound"},
+        };
+        return Names.at(i->Command()) + DescribeList(i->Arguments());
     }
     return "?";
 }

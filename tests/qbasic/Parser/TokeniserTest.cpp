@@ -74,7 +74,8 @@ TEST(TokeniserTest, SplitsSourcesIntoTokens)
         {"5& 7% 1E5", {"N:5&", "N:7%", "N:1", "I:E5", "NL:"}},
         {"\"open\nx", {"L:open", "NL:", "I:x", "NL:"}},
         {"\"a b\"c", {"L:a b", "I:c", "NL:"}},
-        {"qb.keyrate QB.KEYSTOP", {"K:QB.KEYRATE", "K:QB.KEYSTOP", "NL:"}},
+        {"qb.keyrate QB.KEYSTOP qb.play QB.Music Qb.Sound",
+         {"K:QB.KEYRATE", "K:QB.KEYSTOP", "K:QB.PLAY", "K:QB.MUSIC", "K:QB.SOUND", "NL:"}},
         {"#1, \\ ;", {"S:#", "N:1", "S:,", "S:\\", "S:;", "NL:"}},
     };
     for (const STokenCase& testCase : cases)

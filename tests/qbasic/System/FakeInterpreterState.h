@@ -49,7 +49,7 @@ public:
         throw Unexpected();
     }
     Program::CValue GetFunctionResult() override { throw Unexpected(); }
-    void ExtensionCommand(Program::EExtensionCommand, std::span<const Program::CValue>) override
+    bool ExtensionCommand(Program::EExtensionCommand, std::span<const Program::CValue>) override
     {
         throw Unexpected();
     }

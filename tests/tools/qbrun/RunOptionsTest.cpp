@@ -13,8 +13,8 @@ TEST(RunOptionsTest, ReadsEveryOption)
 {
     const CRunOptions options = CRunOptions::Parse(
         {"--command-line", "-newgame", "--keys", "left,RIGHT*3,Enter", "--data-dir", "data", "--save-dir", "saves",
-         "--dump-variables", "--screen", "s.png", "--screen-raw", "s.raw", "--breakpoint", "12", "--seed", "42",
-         "game.bas"});
+         "--dump-variables", "--screen", "s.png", "--screen-raw", "s.raw", "--audio", "a.wav", "--breakpoint", "12",
+         "--seed", "42", "game.bas"});
     EXPECT_EQ(options.mProgramPath, "game.bas");
     EXPECT_EQ(options.mCommandLine, "-newgame");
     const std::vector<EKey> keys = {EKey::Left, EKey::Right, EKey::Right, EKey::Right, EKey::Enter};
@@ -24,6 +24,7 @@ TEST(RunOptionsTest, ReadsEveryOption)
     EXPECT_TRUE(options.mDumpVariables);
     EXPECT_EQ(options.mScreenPng, "s.png");
     EXPECT_EQ(options.mScreenRaw, "s.raw");
+    EXPECT_EQ(options.mAudioWav, "a.wav");
     EXPECT_EQ(options.mBreakpoints, std::vector<std::int32_t>{12});
     EXPECT_EQ(options.mSeed, 42u);
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Audio/CAudioDevice.h"
+#include "engine/Audio/CAudioSource.h"
+#include "engine/Audio/CSoundBuffers.h"
+#include "engine/Kestrel/IAudioModule.h"
+#include "engine/Kestrel/ILogger.h"
+#include "engine/Kestrel/ITimerFactory.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine
+{
+class CTimer;
+}
+
+namespace Audio
+{
+
+// Plays tunes on OpenAL: the music loops on one source, sound effects play on another.
+// Each distinct tune is rendered once into a buffer. Nothing runs while nothing sounds:
+// the device is paused whenever no source plays (or sound is muted), and the only timer,
+// armed once per sound effect, comes when the effect has ended, to pause it again.
+//
+// Without a device, or after OpenAL failed, the module is silent: one log line says why,
+// and every call is accepted.
+class CAudioModule final : public Kestrel::IAudioModule
+{
+  public:
+    CAudioModule(Kestrel::ILogger& aLogger, Kestrel::ITimerFactory& aTimerFactory);
+    ~CAudioModule() override;
+    CAudioModule(const CAudioModule&) = delete;
+    CAudioModule& operator=(const CAudioModule&) = delete;
+
+    void PlaySound(const Music::CTune& aTune) override;
+    void PlayMusic(const Music::CTune& aMelody, const Music::CTune& aBass) override;
+    void StopMusic() override;
+    void SetMuted(bool aMuted) override;
+    bool Muted() const override { return mMuted; }
+
+    // False once the module is silent.
+    bool HasDevice() const { return mOutput != nullptr; }
+    std::size_t BufferCount() const;
+
+  private:
+    // What exists only while there is a device; the sources and buffers go before it.
+    struct SOutput
+    {
+        CAudioDevice mDevice;
+        CSoundBuffers mBuffers;
+        CAudioSource mMusic;
+        CAudioSource mEffects;
+        bool mPaused = false;
+    };
+
+    // Runs an OpenAL step; a failure makes the module silent instead of failing its caller.
+    template <typename TStep> void Guarded(TStep aStep);
+    void BecomeSilent(const std::string& aWhy);
+    // Pauses or resumes the device for what should sound now.
+    void UpdateDevice();
+    // The effect should have ended: when it has, the device may rest.
+    void OnEffectEnd();
+
+    Kestrel::ILogger& mLogger;
+    Kestrel::ITimerFactory& mTimerFactory;
+    std::unique_ptr<SOutput> mOutput;
+    // Armed while a sound effect plays; created with the device.
+    Engine::CTimer* mEffectTimer = nullptr;
+    // The music playing, to go on with when asked for again.
+    std::optional<std::pair<Music::CTune, Music::CTune>> mMusic;
+    bool mMuted = false;
+};
+
+} // namespace Audio

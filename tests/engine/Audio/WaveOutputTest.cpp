@@ -1,0 +1,94 @@
+// The audio module playing through OpenAL Soft's file-writing "wave" driver: what it
+// writes is what a speaker would have played.
+#include "tests/engine/Audio/CAudioTestHost.h"
+
+#include "music/CTuneParser.h"
+#include "music/CWaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+// 16-bit mono at 44.1 kHz into out.wav.
+constexpr const char* WaveConfiguration = "[general]\ndrivers = wave\nfrequency = 44100\nchannels = mono\n"
+                                          "sample-type = int16\n[wave]\nfile = %DIR%/out.wav\n";
+
+Music::CTune Parse(const char* aText)
+{
+    const Music::CTuneParser parser(aText);
+    EXPECT_TRUE(parser.Success()) << parser.Error();
+    return parser.Tune();
+}
+
+// The frequency of a tone from its rising zero crossings.
+double MeasuredFrequency(const std::vector<std::int16_t>& aSamples, std::int32_t aSampleRate)
+{
+    std::vector<std::size_t> rises;
+    for (std::size_t i = 1; i < aSamples.size(); ++i)
+    {
+        if (aSamples[i - 1] < 0 && aSamples[i] >= 0)
+        {
+            rises.push_back(i);
+        }
+    }
+    if (rises.size() < 3)
+    {
+        return 0;
+    }
+    return aSampleRate * static_cast<double>(rises.size() - 1) /
+           static_cast<double>(rises.back() - rises.front());
+}
+
+TEST(AudioWaveOutput, LoopedMusicReachesTheDeviceAtItsPitchAndIsRenderedOnce)
+{
+    CAudioTestHost host(WaveConfiguration);
+    const std::filesystem::path output = host.Directory() / "out.wav";
+    {
+        Audio::CAudioModule audio(host.mLogger, host);
+        ASSERT_TRUE(audio.HasDevice())
+            << (host.mLogger.mMessages.empty() ? "" : host.mLogger.mMessages.back());
+        // A quarter of a second of the A above middle C, looped for more than two rounds.
+        const Music::CTune tune = Parse("T240 ML O3 A");
+        audio.PlayMusic(tune, {});
+        audio.PlayMusic(tune, {}); // the same music goes on
+        std::this_thread::sleep_for(700ms);
+        audio.StopMusic();
+        audio.PlayMusic(tune, {}); // and comes back from the buffer already made
+        EXPECT_EQ(audio.BufferCount(), 1U);
+        audio.StopMusic();
+    }
+    const auto sound = Music::CWaveFile::Read(output);
+    ASSERT_TRUE(sound);
+    ASSERT_EQ(sound->mChannels, 1);
+    const auto loud = [](std::int16_t aSample) { return std::abs(aSample) > 1000; };
+    // More than one round of the tune sounded, without a break: the music loops.
+    const auto start = std::ranges::find_if(sound->mSamples, loud);
+    const auto roundsAndMore = static_cast<std::ptrdiff_t>(sound->mSampleRate * 0.4);
+    ASSERT_GT(sound->mSamples.end() - start, roundsAndMore);
+    const std::vector<std::int16_t> played(start, start + roundsAndMore);
+    EXPECT_GT(std::ranges::count_if(played, loud), roundsAndMore * 9 / 10);
+    EXPECT_NEAR(MeasuredFrequency(played, sound->mSampleRate), 440.0, 2.0);
+}
+
+TEST(AudioWaveOutput, ASoundEffectArmsOneTimerForItsEndAndIsDroppedWhileMuted)
+{
+    CAudioTestHost host(WaveConfiguration);
+    Audio::CAudioModule audio(host.mLogger, host);
+    ASSERT_TRUE(audio.HasDevice());
+    audio.PlaySound(Music::CTune::Tone(440, 0.2));
+    ASSERT_EQ(host.mStartedPeriods.size(), 1U);
+    EXPECT_GE(host.mStartedPeriods[0], 200);
+    audio.SetMuted(true);
+    audio.PlaySound(Music::CTune::Tone(880, 0.2));
+    EXPECT_EQ(host.mStartedPeriods.size(), 1U);
+    EXPECT_EQ(audio.BufferCount(), 1U);
+}
+
+} // namespace
