@@ -42,7 +42,7 @@ test-asan: deps
 # The interpreter against yabasic, Python 3 and C++ on the same workloads (installs
 # yabasic, hyperfine and valgrind, which nothing else needs), the instructions per
 # statement and per FUNCTION call (callgrind), then the allocation count, then
-# the CPU an idle engine costs beside a bare GLX program.
+# the CPU an idle engine costs beside a bare GLX program, then the CPU of the audio module.
 bench: build
 	@bench/interp/install-tools
 	@bench/interp/run-bench $(BUILD)
@@ -50,6 +50,7 @@ bench: build
 	@echo "flat code:" && bench/interp/count-instructions $(BUILD) --flat-code
 	@$(BUILD)/bench/interp/bench_allocations
 	@bench/idle/run-idle $(BUILD)
+	@$(BUILD)/bench/audio/bench_audio
 
 # libFuzzer with the sanitizers over the parser, running programs, data files, the
 # game's save loading and generated programs: FUZZ_SECONDS each (default 180). Installs
