@@ -76,8 +76,8 @@ bool CStatements::Run(IInterpreterState& aState, const Program::IInstruction& aI
         aState.SetDefSeg(aOperands.empty() ? std::nullopt : std::optional(reference(0)));
         return true;
     case EInstructionKind::ExtensionCommand:
-        aState.ExtensionCommand(As<Program::CExtensionCommandInstruction>(aInstruction).Command(), aOperands);
-        return true;
+        return aState.ExtensionCommand(As<Program::CExtensionCommandInstruction>(aInstruction).Command(),
+                                       aOperands);
     case EInstructionKind::FileClose:
         return aState.FileSystem().Close(number(0));
     case EInstructionKind::FileGet:
