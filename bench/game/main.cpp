@@ -12,10 +12,7 @@
 #include "bench/game/CKeyScript.h"
 
 #include "qbasic/CCP437Encoder.h"
-#include "qbasic/IGraphicsExternal.h"
-#include "qbasic/IInputExternal.h"
-#include "qbasic/IInterpreterLog.h"
-#include "qbasic/ISoundExternal.h"
+#include "qbasic/CQuietHost.h"
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
@@ -32,21 +29,6 @@
 
 namespace
 {
-
-class CQuietHost final : public QBasic::IGraphicsExternal,
-                         public QBasic::IInputExternal,
-                         public QBasic::ISoundExternal,
-                         public QBasic::IInterpreterLog
-{
-public:
-    void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t, std::int32_t) override {}
-    void KeyStop() override {}
-    void PlaySound(const Music::CTune&) override {}
-    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
-    void StopMusic() override {}
-    void TraceLog(const std::string&) override {}
-};
 
 std::string ReadFile(const std::filesystem::path& aPath)
 {
@@ -92,7 +74,7 @@ int main(int argc, char** argv)
 
         QBasic::Interpreter::CEvaluator::SeedRandom(seed);
         GameBench::CDirectoryFiles files(dataDir);
-        CQuietHost host;
+        QBasic::CQuietHost host;
         QBasic::Interpreter::CInterpreter interpreter(files, host, host, host, parser.GetProgram(), host, "-newgame");
         if (flatCode)
             interpreter.SelectFlatCode();

@@ -2,7 +2,8 @@
 // iteration counts. Steady-state execution allocates nothing when both runs allocate the
 // same number of times: whatever is allocated belongs to start-up, not to the statements.
 #include "qbasic/CCP437Encoder.h"
-#include "qbasic/ISoundExternal.h"
+#include "qbasic/CQuietHost.h"
+#include "qbasic/IFileSystemExternal.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Parser/CParser.h"
 #include "util/CMemoryStream.h"
@@ -20,23 +21,12 @@ namespace
 
 std::atomic<long long> gAllocations{0};
 
-// A host that opens no files, ignores the palette, keys, tunes and trace lines.
-class CSilentHost final : public QBasic::IFileSystemExternal,
-                          public QBasic::IGraphicsExternal,
-                          public QBasic::IInputExternal,
-                          public QBasic::ISoundExternal,
-                          public QBasic::IInterpreterLog
+// A host that opens no files.
+class CNoFiles final : public QBasic::IFileSystemExternal
 {
 public:
     std::unique_ptr<Util::IByteStream> Open(const std::string&) override { return nullptr; }
     void Close(std::unique_ptr<Util::IByteStream>) override {}
-    void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t, std::int32_t) override {}
-    void KeyStop() override {}
-    void PlaySound(const Music::CTune&) override {}
-    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
-    void StopMusic() override {}
-    void TraceLog(const std::string&) override {}
 };
 
 QBasic::Program::CProgramPtr Parse(const char* aPath)
@@ -59,8 +49,10 @@ QBasic::Program::CProgramPtr Parse(const char* aPath)
 // when aFlatCode (compiling it happens before the count starts).
 long long CountRun(const QBasic::Program::CProgramPtr& aProgram, int aIterations, bool aFlatCode)
 {
-    CSilentHost host;
-    QBasic::Interpreter::CInterpreter interpreter(host, host, host, host, aProgram, host, std::to_string(aIterations));
+    CNoFiles files;
+    QBasic::CQuietHost host;
+    QBasic::Interpreter::CInterpreter interpreter(files, host, host, host, aProgram, host,
+                                                  std::to_string(aIterations));
     if (aFlatCode)
     {
         interpreter.SelectFlatCode();

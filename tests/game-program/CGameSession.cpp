@@ -7,7 +7,7 @@ namespace GameTests
 
 CGameSession::CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
                            std::string aCommandLine, bool aFlatCode)
-    : mInterpreter(aFiles, *this, *this, *this, std::move(aProgram), *this, std::move(aCommandLine))
+    : mInterpreter(aFiles, mHost, mHost, mHost, std::move(aProgram), mHost, std::move(aCommandLine))
 {
     if (aFlatCode)
     {

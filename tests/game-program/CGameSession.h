@@ -1,11 +1,8 @@
 #pragma once
 
+#include "qbasic/CQuietHost.h"
 #include "qbasic/EKey.h"
 #include "qbasic/IFileSystemExternal.h"
-#include "qbasic/IGraphicsExternal.h"
-#include "qbasic/IInputExternal.h"
-#include "qbasic/IInterpreterLog.h"
-#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 
 #include <cstdint>
@@ -16,10 +13,7 @@ namespace GameTests
 
 // One start of the game program without a window, driven key by key, with its shared
 // variables open for inspection. The palette, key rate, tunes and trace lines go nowhere.
-class CGameSession final : private QBasic::IGraphicsExternal,
-                           private QBasic::IInputExternal,
-                           private QBasic::ISoundExternal,
-                           private QBasic::IInterpreterLog
+class CGameSession final
 {
 public:
     enum class EState
@@ -46,17 +40,10 @@ public:
     std::string Text(const std::string& aName) const;
 
 private:
-    void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t, std::int32_t) override {}
-    void KeyStop() override {}
-    void PlaySound(const Music::CTune&) override {}
-    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
-    void StopMusic() override {}
-    void TraceLog(const std::string&) override {}
-
     EState Run();
     const QBasic::Program::CValue& Shared(const std::string& aName, std::size_t aIndex) const;
 
+    QBasic::CQuietHost mHost;
     QBasic::Interpreter::CInterpreter mInterpreter;
 };
 

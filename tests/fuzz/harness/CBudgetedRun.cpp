@@ -11,7 +11,7 @@ namespace Fuzz
 
 CBudgetedRun::CBudgetedRun(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
                            const std::string& aCommandLine)
-    : mInterpreter(aFiles, *this, *this, *this, std::move(aProgram), *this, aCommandLine)
+    : mInterpreter(aFiles, mHost, mHost, mHost, std::move(aProgram), mHost, aCommandLine)
 {
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "qbasic/CQuietHost.h"
 #include "qbasic/EKey.h"
 #include "qbasic/IFileSystemExternal.h"
-#include "qbasic/IGraphicsExternal.h"
-#include "qbasic/IInputExternal.h"
-#include "qbasic/IInterpreterLog.h"
-#include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CInterpreter.h"
 
 #include <cstdint>
@@ -30,10 +27,7 @@ struct SRunLimits
 // variable dump). A broken contract escapes as an exception; a Step that stops neither
 // waiting, running, ended nor failed is a finding. Palette, key rate, tunes and trace
 // lines go nowhere.
-class CBudgetedRun final : private QBasic::IGraphicsExternal,
-                           private QBasic::IInputExternal,
-                           private QBasic::ISoundExternal,
-                           private QBasic::IInterpreterLog
+class CBudgetedRun final
 {
 public:
     enum class EEnd
@@ -53,16 +47,9 @@ public:
     std::string Failure() const;
 
 private:
-    void SetColour(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void KeyRate(std::int32_t, std::int32_t) override {}
-    void KeyStop() override {}
-    void PlaySound(const Music::CTune&) override {}
-    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
-    void StopMusic() override {}
-    void TraceLog(const std::string&) override {}
-
     EEnd Finish(EEnd aEnd);
 
+    QBasic::CQuietHost mHost;
     QBasic::Interpreter::CInterpreter mInterpreter;
 };
 
