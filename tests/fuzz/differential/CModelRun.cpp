@@ -52,7 +52,7 @@ SOutcome CModelRun::Run(EModel aModel)
     SOutcome outcome;
     try
     {
-        CInterpreter interpreter(files, palette, input, *this, mProgram, *this, "");
+        CInterpreter interpreter(files, palette, input, mQuiet, mProgram, mQuiet, "");
         if (aModel == EModel::FlatCode)
         {
             interpreter.SelectFlatCode();

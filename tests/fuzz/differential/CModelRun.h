@@ -1,8 +1,7 @@
 #pragma once
 
+#include "qbasic/CQuietHost.h"
 #include "qbasic/EKey.h"
-#include "qbasic/IInterpreterLog.h"
-#include "qbasic/ISoundExternal.h"
 #include "qbasic/Program/CProgram.h"
 
 #include <array>
@@ -37,7 +36,7 @@ struct SOutcome
 // One run of a parsed program as qbrun runs it: RND seeded alike, Steps of the hosts'
 // instruction budget, keys handed over one per key wait from a list, and files in memory,
 // fresh for every run so that one run's saves cannot reach the next.
-class CModelRun final : private QBasic::ISoundExternal, private QBasic::IInterpreterLog
+class CModelRun final
 {
 public:
     static constexpr std::uint32_t RandomSeed = 7;
@@ -53,13 +52,10 @@ public:
     SOutcome Run(EModel aModel);
 
 private:
-    void PlaySound(const Music::CTune&) override {}
-    void PlayMusic(const Music::CTune&, const Music::CTune&) override {}
-    void StopMusic() override {}
-    void TraceLog(const std::string&) override {}
-
     QBasic::Program::CProgramPtr mProgram;
     std::span<const QBasic::EKey> mKeys;
+    // Tunes and trace lines go nowhere.
+    QBasic::CQuietHost mQuiet;
 };
 
 } // namespace Differential
