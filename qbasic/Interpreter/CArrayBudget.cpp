@@ -1,6 +1,6 @@
 #include "qbasic/Interpreter/CArrayBudget.h"
 
-#include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Interpreter
@@ -9,7 +9,7 @@ namespace QBasic::Interpreter
 bool CArrayBudget::Take(std::int64_t aSlots)
 {
     Util::Require(aSlots >= 0, "a number of slots");
-    if (aSlots > Limits::MaxArraySlots - mTaken)
+    if (aSlots > Program::Limits::MaxArraySlots - mTaken)
     {
         return false;
     }

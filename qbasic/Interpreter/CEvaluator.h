@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/Interpreter/IEvaluatorState.h"
+#include "qbasic/Program/COperators.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/EBinaryOperator.h"
 #include "qbasic/Program/Expressions/EBuiltinFunction.h"
@@ -14,11 +15,10 @@
 namespace QBasic::Interpreter
 {
 
-// The dialect's arithmetic: operators, conversions between the value kinds and the built-in
-// functions. It keeps no state of its own besides its owner, through which it reports
-// run-time errors (SetError, then an empty result) and reaches files, keys and the command
-// line. Numbers pass by value and never touch the heap; this is the interpreter's hot path
-// and the parser's constant folder.
+// The dialect's operators (Program::COperators), conversions and built-in functions at run
+// time. It reports run-time errors through its owner (SetError, then an empty result) and
+// reaches files, keys and the command line there. Numbers pass by value and never touch
+// the heap.
 class CEvaluator final
 {
 public:
@@ -71,25 +71,8 @@ private:
     // A string of aLength bytes may be built; else "Out of string space." is reported.
     bool FitsString(std::size_t aLength);
     std::optional<CValue> CheckInteger(std::int64_t aValue);
-    std::optional<CValue> CheckLong(std::int64_t aValue);
-    std::optional<CValue> ConvertToInteger(const CValue& aValue);
-    std::optional<CValue> ConvertToLong(const CValue& aValue);
-    std::optional<CValue> ConvertToSingle(const CValue& aValue);
-
-    // An operand as a number of aType (INTEGER or LONG), or as a SINGLE, converted when its
-    // kind differs; false after the conversion reported its error.
-    bool IntegralOperand(EPrimitiveType aType, const CValue& aValue, std::int64_t& aNumber);
-    bool SingleOperand(const CValue& aValue, float& aNumber);
-    // Both operands as numbers of aType, for a comparison.
-    bool CompareNumbers(const CValue& aOperand0, const CValue& aOperand1, EPrimitiveType aType, double& aLeft,
-                        double& aRight);
-    std::optional<CValue> Arithmetic(const CValue& aOperand0, const CValue& aOperand1,
-                                     EBinaryOperator aOperator, EPrimitiveType aResultType);
-    std::optional<CValue> IntegralOperator(const CValue& aOperand0, const CValue& aOperand1,
-                                           EBinaryOperator aOperator, EPrimitiveType aResultType);
-    std::optional<CValue> CompareEquality(const CValue& aOperand0, const CValue& aOperand1, bool aEqual);
-    std::optional<CValue> CompareOrder(const CValue& aOperand0, const CValue& aOperand1,
-                                       EBinaryOperator aOperator);
+    // aResult, with the operators' message reported when it is empty.
+    std::optional<CValue> Reported(std::optional<CValue>&& aResult);
     std::optional<CValue> Fail(const char* aMessage);
 
     // An integral argument of a built-in: INTEGER and LONG as they are, a SINGLE rounded.
@@ -113,6 +96,7 @@ private:
     bool FunctionVal(const CValue& aString, CValue& aResult);
 
     IEvaluatorState& mEvaluatorState;
+    Program::COperators mOperators;
 };
 
 } // namespace QBasic::Interpreter

@@ -3,12 +3,12 @@
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CBinaryLayout.h"
 #include "qbasic/Interpreter/CExpressionSteps.h"
-#include "qbasic/Interpreter/Limits.h"
 #include "qbasic/Interpreter/Machine/CMachine.h"
 #include "qbasic/Program/CProcedureInfo.h"
-#include "qbasic/Program/InitialValue.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
+#include "qbasic/Program/InitialValue.h"
 #include "qbasic/Program/Instructions/IInstruction.h"
+#include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
 
 #include <algorithm>
@@ -199,7 +199,7 @@ bool CInterpreter::ExecuteExpression(CStackFrame& aFrame, bool& aBlocking)
 void CInterpreter::StartCall()
 {
     std::unique_ptr<CStackFrame> frame = std::move(mCallFrame);
-    if (mStack.size() >= Limits::MaxCallDepth)
+    if (mStack.size() >= Program::Limits::MaxCallDepth)
     {
         SetError("Out of stack space.");
         return;

@@ -1,8 +1,8 @@
 #include "qbasic/Interpreter/CVariable.h"
 
 #include "qbasic/Interpreter/CBinaryLayout.h"
-#include "qbasic/Interpreter/Limits.h"
 #include "qbasic/Program/InitialValue.h"
+#include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ namespace
 {
 
 // Element numbers and slot indexes are int32 throughout, which the array limit keeps them.
-static_assert(Limits::MaxArraySlots <= INT32_MAX);
+static_assert(Program::Limits::MaxArraySlots <= INT32_MAX);
 
 } // namespace
 
@@ -98,7 +98,7 @@ std::int64_t CVariable::ArraySlots(std::span<const std::int32_t> aDimensions) co
     for (const std::int32_t size : aDimensions)
     {
         // Both factors are at most MaxArraySlots + 1 and INT32_MAX: the product fits 64 bits.
-        slots = std::min(slots * size, Limits::MaxArraySlots + 1);
+        slots = std::min(slots * size, Program::Limits::MaxArraySlots + 1);
     }
     return slots;
 }
@@ -115,7 +115,8 @@ bool CVariable::Hold(std::int64_t aSlots)
 
 bool CVariable::TakeMore(std::int64_t aSlots)
 {
-    const bool fits = mBudget != nullptr ? mBudget->Take(aSlots) : aSlots + mHeldSlots <= Limits::MaxArraySlots;
+    const bool fits =
+        mBudget != nullptr ? mBudget->Take(aSlots) : aSlots + mHeldSlots <= Program::Limits::MaxArraySlots;
     if (fits)
     {
         mHeldSlots += aSlots;

@@ -12,7 +12,7 @@ namespace QBasic::Parser
 {
 
 CParser::CParser(Util::IByteStream& aStream, const CCP437Encoder& aCP437Encoder)
-    : mCP437Encoder(aCP437Encoder), mTokeniser(aStream), mEvaluator(*this)
+    : mCP437Encoder(aCP437Encoder), mTokeniser(aStream)
 {
 }
 
@@ -67,30 +67,6 @@ std::int32_t CParser::GetErrorPos() const
 {
     Util::Require(mParsed && !mSuccess, "an error exists after a failed parse");
     return mErrorToken ? mErrorToken->Pos() : 0;
-}
-
-// ---- IEvaluatorState: folding only ever runs operators, which need none of the
-// run-time services; their messages are dropped because the operation stays in
-// the code and fails again, with its position, when it runs.
-
-void CParser::SetError(std::string_view /*aMessage*/)
-{
-}
-
-System::IFileSystem& CParser::FileSystem()
-{
-    Util::FailContract("constant folding never opens files", std::source_location::current());
-}
-
-bool CParser::GetKey(EKey& /*aKey*/)
-{
-    return false;
-}
-
-const CByteString& CParser::CommandLine()
-{
-    static const CByteString empty;
-    return empty;
 }
 
 // ---- tokens and errors

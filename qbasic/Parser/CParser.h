@@ -1,8 +1,6 @@
 #pragma once
 
 #include "qbasic/CByteString.h"
-#include "qbasic/Interpreter/CEvaluator.h"
-#include "qbasic/Interpreter/IEvaluatorState.h"
 #include "qbasic/Parser/CNameTables.h"
 #include "qbasic/Parser/CProcedureCode.h"
 #include "qbasic/Parser/CTokeniser.h"
@@ -43,14 +41,14 @@ class IParserCallback;
 // Malformed text and literals that cannot be converted (bad digits, a string character
 // without a code page 437 form) leave Parse as a CSourceError with their position.
 //
-// The parser is the evaluator's owner while it folds constants: run-time messages of
-// a failed fold are dropped and the operation is left for the run time.
-class CParser final : private Interpreter::IEvaluatorState
+// A constant fold that fails (an overflow, a division by 0) is left for the run time, which
+// reports it with its position.
+class CParser final
 {
 public:
     // Both arguments must outlive the parser.
     CParser(Util::IByteStream& aStream, const CCP437Encoder& aCP437Encoder);
-    ~CParser() override;
+    ~CParser();
 
     void SetParserCallback(IParserCallback* aParserCallback) { mParserCallback = aParserCallback; }
     // Compiles the whole stream; call once.
@@ -66,12 +64,6 @@ public:
     std::string DescribeError() const;
 
 private:
-    // ---- IEvaluatorState, for constant folding
-    void SetError(std::string_view aMessage) override;
-    System::IFileSystem& FileSystem() override;
-    bool GetKey(EKey& aKey) override;
-    const CByteString& CommandLine() override;
-
     // ---- tokens and errors (CParser.cpp)
     void Consume();
     bool IsKeyword(std::string_view aKeyword) const;
@@ -189,7 +181,6 @@ private:
 
     const CCP437Encoder& mCP437Encoder;   // turns string literals into code page 437 bytes
     CTokeniser mTokeniser;                // the source's tokens, read on demand
-    Interpreter::CEvaluator mEvaluator;   // folds operators over constants
     IParserCallback* mParserCallback = nullptr; // optional observer of every token read
 
     bool mParsed = false;                 // Parse has run

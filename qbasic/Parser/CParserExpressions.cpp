@@ -20,7 +20,7 @@ using Program::EType;
 bool CParser::ParseExpression(bool aReference, std::optional<EPrimitiveType> aResultType,
                               CExpressionPtr& aExpression)
 {
-    CExpressionParser parser(mEvaluator, aResultType);
+    CExpressionParser parser(aResultType);
     // The first token of the whole expression and of each open argument or subscript,
     // by depth: a variable by reference of the wrong type is reported where it stands.
     std::vector<CTokenPtr> starts{mToken};
@@ -247,7 +247,7 @@ bool CParser::ReadAssignableExpression(CTypePtr& aTargetType, CExpressionPtr& aE
                                                            mCode.StatementLine(), mCode.StatementPos()),
             false);
     }
-    CExpressionBuilder builder(mEvaluator, std::nullopt);
+    CExpressionBuilder builder(std::nullopt);
     builder.Variable(variable.Type, variable.Name);
     aTargetType = variable.Type;
     if (isArray)

@@ -1,6 +1,6 @@
 #include "qbasic/System/CFileSystem.h"
 
-#include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Program/Limits.h"
 #include "util/CTextDecoder.h"
 #include "util/Contracts.h"
 
@@ -130,7 +130,7 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
             }
             break;
         }
-        if (aLine.size() == static_cast<std::size_t>(Interpreter::Limits::MaxStringLength))
+        if (aLine.size() == static_cast<std::size_t>(Program::Limits::MaxStringLength))
         {
             mInterpreterState.SetError("Out of string space.");
             return false;

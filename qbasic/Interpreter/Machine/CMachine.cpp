@@ -2,12 +2,12 @@
 
 #include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CInterpreter.h"
-#include "qbasic/Interpreter/Limits.h"
 #include "qbasic/Interpreter/Machine/CCompiler.h"
 #include "qbasic/Interpreter/Machine/CStatements.h"
 #include "qbasic/Program/CNumberRules.h"
 #include "qbasic/Program/CProcedureInfo.h"
 #include "qbasic/Program/InitialValue.h"
+#include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
 
 namespace QBasic::Interpreter::Machine
@@ -33,13 +33,6 @@ bool LoopFinished(const CValue& aVariable, const CValue* aSlots)
     const double end = LoopNumber(aSlots[1]);
     const double step = LoopNumber(aSlots[2]);
     return (step > 0 && value > end) || (step < 0 && value < end);
-}
-
-constexpr const char* OutOfStringSpace = "Out of string space.";
-
-bool FitsString(std::size_t aLength)
-{
-    return aLength <= static_cast<std::size_t>(Limits::MaxStringLength);
 }
 
 bool IsZero(const CValue& aValue)
@@ -151,7 +144,7 @@ bool CMachine::Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t a
         mCore.ReportRefusedArray();
         return false;
     }
-    if (mCore.mStack.size() >= Limits::MaxCallDepth)
+    if (mCore.mStack.size() >= Program::Limits::MaxCallDepth)
     {
         pool->Give(std::move(frame));
         mCore.SetError("Out of stack space.");
@@ -363,9 +356,9 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         {
             CValue& text = locals.Compiled(operation.mA).Own(operation.mB);
             const CByteString& tail = sp[-1].StringValue();
-            if (!FitsString(text.StringValue().size() + tail.size()))
+            if (!Program::Limits::FitsString(text.StringValue().size() + tail.size()))
             {
-                return fail(OutOfStringSpace);
+                return fail(Program::Limits::OutOfStringSpace);
             }
             text.Append(tail);
             --sp;
@@ -642,9 +635,9 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         {
             // The left operand takes on the right one's bytes, in place when it owns its own.
             CValue& left = sp[-1];
-            if (!FitsString(left.StringValue().size() + sp[-2].StringValue().size()))
+            if (!Program::Limits::FitsString(left.StringValue().size() + sp[-2].StringValue().size()))
             {
-                return fail(OutOfStringSpace);
+                return fail(Program::Limits::OutOfStringSpace);
             }
             left.Append(sp[-2].StringValue());
             sp[-2] = std::move(left);

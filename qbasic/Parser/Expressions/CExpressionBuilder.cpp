@@ -1,6 +1,5 @@
 #include "qbasic/Parser/Expressions/CExpressionBuilder.h"
 
-#include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Parser/Expressions/OperatorRules.h"
 #include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
@@ -21,9 +20,7 @@ using Program::EPrimitiveType;
 using Program::EType;
 using Program::EUnaryOperator;
 
-CExpressionBuilder::CExpressionBuilder(Interpreter::CEvaluator& aEvaluator,
-                                       std::optional<EPrimitiveType> aResultType)
-    : mEvaluator(aEvaluator), mResultType(aResultType)
+CExpressionBuilder::CExpressionBuilder(std::optional<EPrimitiveType> aResultType) : mResultType(aResultType)
 {
 }
 
@@ -471,7 +468,7 @@ bool CExpressionBuilder::SimplifyBinaryOperator(std::size_t aIndex, EPrimitiveTy
     // A failing operation (overflow, division by 0) is left for the run time, which
     // reports it with its position.
     std::optional<CValue> result =
-        mEvaluator.BinaryOperator(left.Value, right.Value, node.BinaryOperator, aResultType);
+        mOperators.Binary(left.Value, right.Value, node.BinaryOperator, aResultType);
     if (!result)
     {
         return false;
@@ -489,7 +486,7 @@ bool CExpressionBuilder::SimplifyUnaryOperator(std::size_t aIndex)
     {
         return false;
     }
-    std::optional<CValue> result = mEvaluator.UnaryOperator(mNodes[aIndex].UnaryOperator, operand.Value);
+    std::optional<CValue> result = mOperators.Unary(mNodes[aIndex].UnaryOperator, operand.Value);
     if (!result)
     {
         return false;

@@ -2,6 +2,7 @@
 
 #include "qbasic/Parser/Expressions/SBuiltinFunctionInfo.h"
 #include "qbasic/Parser/Expressions/SExpressionNode.h"
+#include "qbasic/Program/COperators.h"
 #include "qbasic/Program/CValue.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 
@@ -9,11 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-namespace QBasic::Interpreter
-{
-class CEvaluator;
-}
 
 namespace QBasic::Parser
 {
@@ -23,7 +19,7 @@ namespace QBasic::Parser
 // linked into a tree, written out in prefix order when the expression is finished; each
 // binary operator is placed by precedence when it arrives, in time independent of the
 // expression's length, every operator is typed as soon as its operands are complete,
-// and operators over constants are folded with the evaluator so that constant
+// and operators over constants are folded by the dialect's operators so that constant
 // expressions end as a single value.
 class CExpressionBuilder
 {
@@ -47,7 +43,7 @@ public:
     };
 
     // aResultType is the type the finished expression converts to; none keeps its own.
-    CExpressionBuilder(Interpreter::CEvaluator& aEvaluator, std::optional<Program::EPrimitiveType> aResultType);
+    explicit CExpressionBuilder(std::optional<Program::EPrimitiveType> aResultType);
 
     bool IsEmpty() const { return mNodes.empty() && mMode == EMode::ExpectOperand; }
     // The expression is complete: an operand last and no parenthesis group open.
@@ -125,7 +121,7 @@ private:
     std::vector<Program::CUnitPtr> MakeUnits() const;
     Program::CUnitPtr MakeUnit(const SExpressionNode& aNode) const;
 
-    Interpreter::CEvaluator& mEvaluator;                 // folds operators over constants
+    Program::COperators mOperators;                      // folds operators over constants
     std::optional<Program::EPrimitiveType> mResultType;  // the type the expression converts to
     EMode mMode = EMode::ExpectOperand;                  // what may come next
     std::vector<SExpressionNode> mNodes;                 // every node, in arrival order

@@ -8,9 +8,7 @@ namespace QBasic::Parser
 
 using Program::EPrimitiveType;
 
-CExpressionParser::CExpressionParser(Interpreter::CEvaluator& aEvaluator,
-                                     std::optional<EPrimitiveType> aResultType)
-    : mEvaluator(aEvaluator), mResultType(aResultType)
+CExpressionParser::CExpressionParser(std::optional<EPrimitiveType> aResultType) : mResultType(aResultType)
 {
     Push(mResultType);
 }
@@ -22,7 +20,7 @@ void CExpressionParser::Push(std::optional<EPrimitiveType> aResultType)
         mOuterNesting += Top().NestingDepth() + 1;
         ++mSubExpressionsStarted;
     }
-    mStates.emplace_back(mEvaluator, aResultType);
+    mStates.emplace_back(aResultType);
 }
 
 void CExpressionParser::Pop()

@@ -15,7 +15,7 @@ namespace QBasic::Parser
 class CExpressionParser
 {
 public:
-    CExpressionParser(Interpreter::CEvaluator& aEvaluator, std::optional<Program::EPrimitiveType> aResultType);
+    explicit CExpressionParser(std::optional<Program::EPrimitiveType> aResultType);
 
     // Only the whole expression is open and it is complete.
     bool IsValid() const;
@@ -67,7 +67,6 @@ private:
     // not fit there.
     bool PopSubExpression(bool aReference, std::optional<CExpressionBuilder::SSubExpression>& aNext);
 
-    Interpreter::CEvaluator& mEvaluator;
     std::optional<Program::EPrimitiveType> mResultType; // the whole expression's type
     std::vector<CExpressionBuilder> mStates;            // the whole expression, then each open list
     std::size_t mSubExpressionsStarted = 0;             // SubExpressionsStarted

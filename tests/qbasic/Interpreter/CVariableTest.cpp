@@ -1,6 +1,6 @@
 #include "qbasic/Interpreter/CVariable.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
-#include "qbasic/Interpreter/Limits.h"
+#include "qbasic/Program/Limits.h"
 
 #include "qbasic/Program/CName.h"
 #include "qbasic/Program/CReference.h"
@@ -170,11 +170,11 @@ TEST(CVariableTest, ArraysHoldTheirSlotsFromTheBudgetWhileTheyExist)
         EXPECT_EQ(budget.Taken(), 2000);
         EXPECT_EQ(huge.GetOffset(std::vector{0, 0, 0, 0}, 0), std::nullopt);
         // A REDIM needs room for the new slots while the old ones still exist.
-        ASSERT_TRUE(budget.Take(Limits::MaxArraySlots - 2000 - 2999));
+        ASSERT_TRUE(budget.Take(Program::Limits::MaxArraySlots - 2000 - 2999));
         EXPECT_EQ(small.ResizeArray(std::vector{3000}), CVariable::EResize::OutOfMemory);
         EXPECT_EQ(small.Values().size(), 2000u);
         ASSERT_EQ(small.ResizeArray(std::vector{2999}), CVariable::EResize::Resized);
-        budget.Give(Limits::MaxArraySlots - 2000 - 2999);
+        budget.Give(Program::Limits::MaxArraySlots - 2000 - 2999);
         EXPECT_EQ(budget.Taken(), 2999);
     }
     EXPECT_EQ(budget.Taken(), 0);

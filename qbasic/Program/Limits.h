@@ -6,12 +6,19 @@
 // The sizes a running program may reach. They are rules of the dialect, not of one way
 // of executing it: whatever runs a program checks them and reports the same run-time
 // errors, so that no program can make the host run out of memory or stack.
-namespace QBasic::Interpreter::Limits
+namespace QBasic::Program::Limits
 {
 
 // The longest string, in bytes. Lengths are INTEGER values in the language (LEN), so a
 // longer string could not even be measured; building one is "Out of string space.".
 inline constexpr std::int64_t MaxStringLength = 32767;
+
+inline constexpr const char* OutOfStringSpace = "Out of string space.";
+
+inline bool FitsString(std::size_t aLength)
+{
+    return aLength <= static_cast<std::size_t>(MaxStringLength);
+}
 
 // The most value slots that the arrays of one run hold together, and so one array alone
 // (an element of a record type has one slot per field leaf; frames kept for later calls
@@ -25,4 +32,4 @@ inline constexpr std::int64_t MaxArraySlots = std::int64_t{1} << 21;
 // and fails with "Out of stack space." instead of exhausting memory.
 inline constexpr std::size_t MaxCallDepth = 10000;
 
-} // namespace QBasic::Interpreter::Limits
+} // namespace QBasic::Program::Limits
