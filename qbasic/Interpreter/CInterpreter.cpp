@@ -25,7 +25,7 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
                            IInputExternal& aInputExternal, ISoundExternal& aSoundExternal,
                            Program::CProgramPtr aProgram, IInterpreterLog& aLog, std::string aCommandLine)
     : mProgram(std::move(aProgram)), mEvaluator(*this), mFileSystem(aFileSystemExternal, *this),
-      mGraphics(aGraphicsExternal, *this), mSound(aSoundExternal, *this), mInputExternal(aInputExternal),
+      mGraphics(aGraphicsExternal, *this, *this), mSound(aSoundExternal, *this), mInputExternal(aInputExternal),
       mLog(aLog), mCommandLine(CCP437Encoder().Encode(aCommandLine)),
       mSharedVariables(mProgram->SharedVariables(), &mArrayBudget)
 {

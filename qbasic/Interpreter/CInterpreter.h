@@ -19,6 +19,8 @@
 #include "qbasic/System/CFileSystem.h"
 #include "qbasic/System/CGraphics.h"
 #include "qbasic/System/CSound.h"
+#include "qbasic/System/IErrorSink.h"
+#include "qbasic/System/IVariableBytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,7 +46,10 @@ class CMachine;
 // Run states after Step: waiting for a key (false, IsWaitingForKey()), failed (Error()),
 // ended (true without an error), still running after its instruction budget (false,
 // IsRunning()), stopped at a breakpoint (false, neither waiting nor running).
-class CInterpreter final : public IInterpreterState, public IEvaluatorState
+class CInterpreter final : public IInterpreterState,
+                           public IEvaluatorState,
+                           public System::IErrorSink,
+                           public System::IVariableBytes
 {
 public:
     // aCommandLine (UTF-8) is what COMMAND$ returns. Nothing runs until the first Step.
@@ -160,7 +165,8 @@ public:
     bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) override;
     std::int32_t ValueSize(const Program::CReference& aTarget) override;
 
-    // IEvaluatorState (SetError and FileSystem above)
+    // IEvaluatorState (SetError and FileSystem above); IErrorSink and IVariableBytes are
+    // SetError and ReadData above, for the devices.
     bool GetKey(EKey& aKey) override;
     const CByteString& CommandLine() override { return mCommandLine; }
 

@@ -35,8 +35,8 @@ std::span<const std::uint8_t> AsBytes(CByteView aData)
 
 } // namespace
 
-CFileSystem::CFileSystem(IFileSystemExternal& aExternal, Interpreter::IInterpreterState& aInterpreterState)
-    : mExternal(aExternal), mInterpreterState(aInterpreterState)
+CFileSystem::CFileSystem(IFileSystemExternal& aExternal, IErrorSink& aErrors)
+    : mExternal(aExternal), mErrors(aErrors)
 {
 }
 
@@ -52,13 +52,13 @@ bool CFileSystem::Open(std::int32_t aNumber, Program::EFileMode aMode, const std
 {
     if (mFiles.contains(aNumber))
     {
-        mInterpreterState.SetError("File number already in use.");
+        mErrors.SetError("File number already in use.");
         return false;
     }
     auto stream = mExternal.Open(aPath);
     if (!stream)
     {
-        mInterpreterState.SetError("Failed to open file.");
+        mErrors.SetError("Failed to open file.");
         return false;
     }
     mFiles.emplace(aNumber, CFileInfo(aMode, std::move(stream)));
@@ -70,7 +70,7 @@ bool CFileSystem::Close(std::int32_t aNumber)
     const auto file = mFiles.find(aNumber);
     if (file == mFiles.end())
     {
-        mInterpreterState.SetError("File number not open.");
+        mErrors.SetError("File number not open.");
         return false;
     }
     auto stream = file->second.TakeDataStream();
@@ -94,7 +94,7 @@ CFileInfo* CFileSystem::FindOpenFile(std::int32_t aNumber)
     const auto file = mFiles.find(aNumber);
     if (file == mFiles.end())
     {
-        mInterpreterState.SetError("File number not open.");
+        mErrors.SetError("File number not open.");
         return nullptr;
     }
     return &file->second;
@@ -106,7 +106,7 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
     if (file == mFiles.end() || file->second.Mode() != Program::EFileMode::Input ||
         file->second.DataStream().AtEnd())
     {
-        mInterpreterState.SetError("File not open for input.");
+        mErrors.SetError("File not open for input.");
         return false;
     }
     Util::IByteStream& stream = file->second.DataStream();
@@ -132,19 +132,19 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
         }
         if (aLine.size() == static_cast<std::size_t>(Program::Limits::MaxStringLength))
         {
-            mInterpreterState.SetError("Out of string space.");
+            mErrors.SetError(Program::Limits::OutOfStringSpace);
             return false;
         }
         if (!AppendCP437(c, aLine))
         {
-            mInterpreterState.SetError("Can't map unicode character to CP437.");
+            mErrors.SetError("Can't map unicode character to CP437.");
             return false;
         }
     }
     if (decoder.Malformed())
     {
         // The rest of the file would be lost without a word.
-        mInterpreterState.SetError("Malformed " + std::string(Util::EncodingName(decoder.Encoding())) +
+        mErrors.SetError("Malformed " + std::string(Util::EncodingName(decoder.Encoding())) +
                                    " text in file.");
         return false;
     }
@@ -188,7 +188,7 @@ bool CFileSystem::LOF(std::int32_t aNumber, std::int32_t& aLength)
     const std::int64_t size = file->DataStream().Size();
     if (size > MaxFileSize)
     {
-        mInterpreterState.SetError("File too large.");
+        mErrors.SetError("File too large.");
         return false;
     }
     aLength = static_cast<std::int32_t>(size);
@@ -205,7 +205,7 @@ bool CFileSystem::Seek(std::int32_t aNumber, std::int32_t aPosition)
     // Positions count from 1; a position before the first byte names no byte at all.
     if (!file->DataStream().Seek(static_cast<std::int64_t>(aPosition) - 1, Util::ESeekOrigin::Begin))
     {
-        mInterpreterState.SetError("Bad file position.");
+        mErrors.SetError("Bad file position.");
         return false;
     }
     return true;
@@ -216,7 +216,7 @@ bool CFileSystem::BLoad(const std::string& aPath, CByteString& aData)
     auto stream = mExternal.Open(aPath);
     if (!stream)
     {
-        mInterpreterState.SetError("Failed to open file.");
+        mErrors.SetError("Failed to open file.");
         return false;
     }
     const char* error = nullptr;
@@ -240,7 +240,7 @@ bool CFileSystem::BLoad(const std::string& aPath, CByteString& aData)
     mExternal.Close(std::move(stream));
     if (error != nullptr)
     {
-        mInterpreterState.SetError(error);
+        mErrors.SetError(error);
         return false;
     }
     return true;
@@ -257,7 +257,7 @@ bool CFileSystem::Get(std::int32_t aNumber, std::int32_t aSize, CByteString& aDa
     aData.resize(static_cast<std::size_t>(aSize));
     if (!file->DataStream().ReadExactly(AsBytes(aData)))
     {
-        mInterpreterState.SetError("End-of-file reached.");
+        mErrors.SetError("End-of-file reached.");
         return false;
     }
     return true;
@@ -272,7 +272,7 @@ bool CFileSystem::Put(std::int32_t aNumber, CByteView aData)
     }
     if (file->DataStream().Write(AsBytes(aData)) != aData.size())
     {
-        mInterpreterState.SetError("Failed to write data to file.");
+        mErrors.SetError("Failed to write data to file.");
         return false;
     }
     return true;

@@ -2,8 +2,8 @@
 
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/IFileSystemExternal.h"
-#include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/System/CFileInfo.h"
+#include "qbasic/System/IErrorSink.h"
 #include "qbasic/System/IFileSystem.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace QBasic::System
 class CFileSystem final : public IFileSystem
 {
 public:
-    CFileSystem(IFileSystemExternal& aExternal, Interpreter::IInterpreterState& aInterpreterState);
+    CFileSystem(IFileSystemExternal& aExternal, IErrorSink& aErrors);
     // Files the program left open are handed back to the host, so nothing it opened leaks
     // past the run.
     ~CFileSystem() override;
@@ -44,7 +44,7 @@ private:
     bool AppendCP437(char32_t aChar, CByteString& aLine) const;
 
     IFileSystemExternal& mExternal;
-    Interpreter::IInterpreterState& mInterpreterState;
+    IErrorSink& mErrors;
     // Ordered by number, so that FREEFILE finds the first gap in one pass.
     std::map<std::int32_t, CFileInfo> mFiles;
     const CCP437Encoder mEncoder; // turns the characters of text lines into program bytes

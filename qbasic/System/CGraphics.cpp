@@ -26,8 +26,8 @@ std::int32_t ReadLittleEndian16(const char* aBytes)
 
 } // namespace
 
-CGraphics::CGraphics(IGraphicsExternal& aGraphicsExternal, Interpreter::IInterpreterState& aInterpreterState)
-    : mGraphicsExternal(aGraphicsExternal), mInterpreterState(aInterpreterState)
+CGraphics::CGraphics(IGraphicsExternal& aGraphicsExternal, IErrorSink& aErrors, IVariableBytes& aVariables)
+    : mGraphicsExternal(aGraphicsExternal), mErrors(aErrors), mVariables(aVariables)
 {
 }
 
@@ -63,7 +63,7 @@ bool CGraphics::Line(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, std::
 {
     if (aColour < 0 || aColour > MaxLineColour)
     {
-        mInterpreterState.SetError("Invalid colour value");
+        mErrors.SetError("Invalid colour value");
         return false;
     }
     const auto colour = static_cast<std::uint8_t>(aColour);
@@ -85,7 +85,7 @@ bool CGraphics::DrawLine(std::int32_t aX0, std::int32_t aY0, std::int32_t aX1, s
 {
     if (aX0 != aX1 && aY0 != aY1)
     {
-        mInterpreterState.SetError("Only horizontal and vertical lines are supported");
+        mErrors.SetError("Only horizontal and vertical lines are supported");
         return false;
     }
     return DrawFilledRectangle(aX0, aY0, aX1, aY1, aColour);
@@ -123,7 +123,7 @@ bool CGraphics::DrawFilledRectangle(std::int32_t aX0, std::int32_t aY0, std::int
     const auto [top, bottom] = std::minmax(aY0, aY1);
     if (!OnScreen(left, top) || !OnScreen(right, bottom))
     {
-        mInterpreterState.SetError("Invalid LINE coordinates");
+        mErrors.SetError("Invalid LINE coordinates");
         return false;
     }
     Fill(left, top, right, bottom, aColour);
@@ -147,14 +147,14 @@ bool CGraphics::OnScreen(std::int32_t aX, std::int32_t aY)
 
 bool CGraphics::ReadImage(const Program::CReference& aImage, std::int32_t aByteSize)
 {
-    if (!mInterpreterState.ReadData(aImage, aByteSize, mImage))
+    if (!mVariables.ReadData(aImage, aByteSize, mImage))
     {
         return false;
     }
     // A STRING variable gives its own bytes, however many were asked for.
     if (mImage.size() < static_cast<std::size_t>(aByteSize))
     {
-        mInterpreterState.SetError("Reading binary data from variable failed (buffer overflow).");
+        mErrors.SetError("Reading binary data from variable failed (buffer overflow).");
         return false;
     }
     return true;
@@ -171,13 +171,13 @@ bool CGraphics::Put(std::int32_t aX, std::int32_t aY, const Program::CReference&
     const std::int32_t height = ReadLittleEndian16(mImage.data() + 2);
     if (widthInBits % 8 != 0)
     {
-        mInterpreterState.SetError("Invalid image header.");
+        mErrors.SetError("Invalid image header.");
         return false;
     }
     const std::int32_t width = widthInBits / 8;
     if (aX < 0 || aX + width > XSize || aY < 0 || aY + height > YSize)
     {
-        mInterpreterState.SetError("Invalid PUT coordinates.");
+        mErrors.SetError("Invalid PUT coordinates.");
         return false;
     }
     if (!ReadImage(aImage, ImageHeaderSize + width * height))

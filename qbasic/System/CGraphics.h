@@ -2,8 +2,9 @@
 
 #include "qbasic/CByteString.h"
 #include "qbasic/IGraphicsExternal.h"
-#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/System/IErrorSink.h"
 #include "qbasic/System/IGraphics.h"
+#include "qbasic/System/IVariableBytes.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     static constexpr std::int32_t XSize = 320;
     static constexpr std::int32_t YSize = 192;
 
-    CGraphics(IGraphicsExternal& aGraphicsExternal, Interpreter::IInterpreterState& aInterpreterState);
+    CGraphics(IGraphicsExternal& aGraphicsExternal, IErrorSink& aErrors, IVariableBytes& aVariables);
 
     const std::uint8_t* ScreenData() const { return mScreenData.data(); }
     std::int32_t ScreenXSize() const { return XSize; }
@@ -48,7 +49,8 @@ private:
     static bool OnScreen(std::int32_t aX, std::int32_t aY);
 
     IGraphicsExternal& mGraphicsExternal;
-    Interpreter::IInterpreterState& mInterpreterState;
+    IErrorSink& mErrors;
+    IVariableBytes& mVariables; // where PUT finds its image
     // Palette entry that the next complete colour goes to (0..255).
     std::int32_t mCurrentColourIndex = 0;
     // Component that the next OUT &H3C9 gives: 0 red, 1 green, 2 blue.

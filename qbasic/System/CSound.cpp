@@ -16,8 +16,8 @@ const double MaximumTicks = std::floor(Music::CTuneParser::MaximumSeconds * CSou
 
 } // namespace
 
-CSound::CSound(ISoundExternal& aSoundExternal, Interpreter::IInterpreterState& aInterpreterState)
-    : mSoundExternal(aSoundExternal), mInterpreterState(aInterpreterState)
+CSound::CSound(ISoundExternal& aSoundExternal, IErrorSink& aErrors)
+    : mSoundExternal(aSoundExternal), mErrors(aErrors)
 {
 }
 
@@ -59,13 +59,13 @@ bool CSound::Sound(std::int32_t aFrequency, float aTicks)
 {
     if (aFrequency < MinimumFrequency || aFrequency > MaximumFrequency)
     {
-        mInterpreterState.SetError("Sound frequency out of range (37 to 32767).");
+        mErrors.SetError("Sound frequency out of range (37 to 32767).");
         return false;
     }
     // Also catches a NaN, which compares false both ways.
     if (!(aTicks >= 0 && aTicks <= MaximumTicks))
     {
-        mInterpreterState.SetError("Sound duration out of range (0 to " +
+        mErrors.SetError("Sound duration out of range (0 to " +
                                    std::to_string(std::lround(MaximumTicks)) + " ticks).");
         return false;
     }
@@ -81,7 +81,7 @@ std::optional<Music::CTune> CSound::Parse(const CByteString& aText, const char* 
     const Music::CTuneParser parser(aText);
     if (!parser.Success())
     {
-        mInterpreterState.SetError(std::string(aVoice) + " error at character " +
+        mErrors.SetError(std::string(aVoice) + " error at character " +
                                    std::to_string(parser.ErrorPosition()) + ": " + parser.Error() + ".");
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 
 #include "qbasic/CByteString.h"
 #include "qbasic/ISoundExternal.h"
-#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/System/IErrorSink.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +21,7 @@ class CSound final
     // QB.SOUND counts in ticks of the PC's clock.
     static constexpr double TicksPerSecond = 18.2;
 
-    CSound(ISoundExternal& aSoundExternal, Interpreter::IInterpreterState& aInterpreterState);
+    CSound(ISoundExternal& aSoundExternal, IErrorSink& aErrors);
 
     bool Play(const CByteString& aTune);
     // An empty melody and an empty bass stop the music.
@@ -35,7 +35,7 @@ class CSound final
     std::optional<Music::CTune> Parse(const CByteString& aText, const char* aVoice);
 
     ISoundExternal& mSoundExternal;
-    Interpreter::IInterpreterState& mInterpreterState;
+    IErrorSink& mErrors;
 };
 
 } // namespace QBasic::System

@@ -8,7 +8,7 @@
 #include "qbasic/Interpreter/CVariable.h"
 #include "qbasic/Program/CName.h"
 #include "qbasic/System/CGraphics.h"
-#include "tests/qbasic/System/FakeInterpreterState.h"
+#include "tests/qbasic/System/FakeInterpreterSide.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +57,9 @@ protected:
     std::uint8_t Pixel(std::int32_t aX, std::int32_t aY) const { return mGraphics.ScreenData()[aY * 320 + aX]; }
 
     ArtPack::CPalette mPalette = ArtPack::CPalette();
-    System::FakeInterpreterState mState;
+    System::FakeInterpreterSide mState;
     CIgnoredPalette mExternal;
-    System::CGraphics mGraphics{mExternal, mState};
+    System::CGraphics mGraphics{mExternal, mState, mState};
     const Program::CVariableInfo mInfo{
         Program::CType::Array(1, Program::CType::Primitive(Program::EPrimitiveType::Integer)), {64}};
     Interpreter::CVariable mArray{mInfo};

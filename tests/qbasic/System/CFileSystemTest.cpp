@@ -1,7 +1,7 @@
 #include "qbasic/System/CFileSystem.h"
 
 #include "CMemoryFileSystemExternal.h"
-#include "FakeInterpreterState.h"
+#include "FakeInterpreterSide.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class CFileSystemTest : public ::testing::Test
     }
 
     CMemoryFileSystemExternal mExternal;
-    FakeInterpreterState mState;
+    FakeInterpreterSide mState;
     CFileSystem mFiles{mExternal, mState};
 };
 

@@ -1,6 +1,6 @@
 #include "qbasic/System/CGraphics.h"
 
-#include "FakeInterpreterState.h"
+#include "FakeInterpreterSide.h"
 #include "qbasic/Program/CName.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +68,8 @@ class CGraphicsTest : public ::testing::Test
     }
 
     CRecordingPalette mPalette;
-    FakeInterpreterState mState;
-    CGraphics mGraphics{mPalette, mState};
+    FakeInterpreterSide mState;
+    CGraphics mGraphics{mPalette, mState, mState};
 };
 
 TEST_F(CGraphicsTest, TheScreenStartsBlankAndNoColourIsSent)
@@ -123,7 +123,7 @@ TEST_F(CGraphicsTest, LinesBoxesAndFilledBoxes)
     };
     for (const SCase& testCase : cases)
     {
-        CGraphics graphics(mPalette, mState);
+        CGraphics graphics(mPalette, mState, mState);
         mState.mErrors.clear();
         const bool drawn = graphics.Line(testCase.mX0, testCase.mY0, testCase.mX1, testCase.mY1,
                                          testCase.mColour, testCase.mType);
