@@ -46,8 +46,7 @@ test-asan: deps
 bench: build
 	@bench/interp/install-tools
 	@bench/interp/run-bench $(BUILD)
-	@echo "instruction interpreters:" && bench/interp/count-instructions $(BUILD)
-	@echo "flat code:" && bench/interp/count-instructions $(BUILD) --flat-code
+	@bench/interp/count-instructions $(BUILD)
 	@$(BUILD)/bench/interp/bench_allocations
 	@bench/idle/run-idle $(BUILD)
 	@$(BUILD)/bench/audio/bench_audio

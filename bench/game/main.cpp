@@ -1,6 +1,6 @@
 // game_step_bench: how long does the game take to answer a key?
 //
-//     game_step_bench [--flat-code] [DATA_DIR [KEYS_FILE [SEED]]]
+//     game_step_bench [DATA_DIR [KEYS_FILE [SEED]]]
 //
 // Parses RPG.BAS, starts a new game and hands it the keys of the recorded
 // playthrough one at a time, timing every Step (the work the game does for one
@@ -52,13 +52,6 @@ double CpuMilliseconds()
 
 int main(int argc, char** argv)
 {
-    // --flat-code runs the program as flat code (see CInterpreter::SelectFlatCode).
-    const bool flatCode = argc > 1 && std::string(argv[1]) == "--flat-code";
-    if (flatCode)
-    {
-        --argc;
-        ++argv;
-    }
     const std::filesystem::path dataDir = argc > 1 ? argv[1] : BRINDLEMOOR_DATA_DIR;
     const std::filesystem::path keysFile = argc > 2 ? argv[2] : BRINDLEMOOR_KEYS_FILE;
     const auto seed = static_cast<std::uint32_t>(argc > 3 ? std::stoul(argv[3]) : 7);
@@ -76,8 +69,6 @@ int main(int argc, char** argv)
         GameBench::CDirectoryFiles files(dataDir);
         QBasic::CQuietHost host;
         QBasic::Interpreter::CInterpreter interpreter(files, host, host, host, parser.GetProgram(), host, "-newgame");
-        if (flatCode)
-            interpreter.SelectFlatCode();
 
         std::vector<double> steps;
         steps.reserve(keys.size() + 1);

@@ -45,18 +45,14 @@ QBasic::Program::CProgramPtr Parse(const char* aPath)
     return parser.GetProgram();
 }
 
-// Allocations made while the program runs aIterations times round its loop, as flat code
-// when aFlatCode (compiling it happens before the count starts).
-long long CountRun(const QBasic::Program::CProgramPtr& aProgram, int aIterations, bool aFlatCode)
+// Allocations made while the program runs aIterations times round its loop (compiling it
+// happens before the count starts).
+long long CountRun(const QBasic::Program::CProgramPtr& aProgram, int aIterations)
 {
     CNoFiles files;
     QBasic::CQuietHost host;
     QBasic::Interpreter::CInterpreter interpreter(files, host, host, host, aProgram, host,
                                                   std::to_string(aIterations));
-    if (aFlatCode)
-    {
-        interpreter.SelectFlatCode();
-    }
     const long long before = gAllocations.load();
     const bool ended = interpreter.Step();
     const long long allocations = gAllocations.load() - before;
@@ -94,16 +90,11 @@ int main()
     const QBasic::Program::CProgramPtr program = Parse(BENCH_DIR "/steady.bas");
     constexpr int Short = 1000;
     constexpr int Long = 30000;
-    bool steady = true;
-    for (const bool flatCode : {false, true})
-    {
-        const long long shortRun = CountRun(program, Short, flatCode);
-        const long long longRun = CountRun(program, Long, flatCode);
-        const double perIteration = static_cast<double>(longRun - shortRun) / (Long - Short);
-        std::printf("%s: allocations while running steady.bas: %lld for %d iterations, %lld for %d iterations\n",
-                    flatCode ? "flat code" : "instruction interpreters", shortRun, Short, longRun, Long);
-        std::printf("  allocations per iteration of 10 statements in steady state: %.4f\n", perIteration);
-        steady = steady && longRun == shortRun;
-    }
-    return steady ? 0 : 1;
+    const long long shortRun = CountRun(program, Short);
+    const long long longRun = CountRun(program, Long);
+    const double perIteration = static_cast<double>(longRun - shortRun) / (Long - Short);
+    std::printf("allocations while running steady.bas: %lld for %d iterations, %lld for %d iterations\n",
+                shortRun, Short, longRun, Long);
+    std::printf("allocations per iteration of 10 statements in steady state: %.4f\n", perIteration);
+    return longRun == shortRun ? 0 : 1;
 }

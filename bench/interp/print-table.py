@@ -1,14 +1,11 @@
 """Prints a hyperfine JSON export as a table per workload: the median wall-clock time and the
-mean user CPU time of each language, and the ratios of the dialect (run by the instruction
-interpreters, and as flat code) to each of the others.
+mean user CPU time of each language, and the ratios of the dialect to each of the others.
 The CPU times matter on a busy machine, where waiting for a core inflates the wall clock."""
 import json
 import statistics
 import sys
 
-LANGUAGES = ["dialect", "flat", "yabasic", "python3", "c++"]
-DIALECTS = ["dialect", "flat"]
-OTHERS = ["yabasic", "python3", "c++"]
+LANGUAGES = ["dialect", "yabasic", "python3", "c++"]
 
 
 def ratio(numerator, denominator):
@@ -27,11 +24,11 @@ for result in results:
 
 for title, times in (("median wall-clock time", wall), ("mean user CPU time", cpu)):
     header = ["workload"] + [f"{language} (s)" for language in LANGUAGES] + \
-             [f"{dialect}/{other}" for dialect in DIALECTS for other in OTHERS]
+             [f"dialect/{language}" for language in LANGUAGES[1:]]
     rows = []
     for workload, measured in times.items():
         rows.append([workload] + [f"{measured[language]:.4f}" for language in LANGUAGES] +
-                    [ratio(measured[dialect], measured[other]) for dialect in DIALECTS for other in OTHERS])
+                    [ratio(measured["dialect"], measured[language]) for language in LANGUAGES[1:]])
     widths = [max(len(row[i]) for row in [header] + rows) for i in range(len(header))]
     print(title)
     for row in [header] + rows:

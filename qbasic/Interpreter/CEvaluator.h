@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/CQuickOperators.h"
 #include "qbasic/Interpreter/IEvaluatorState.h"
 #include "qbasic/Program/COperators.h"
 #include "qbasic/Program/CValue.h"
@@ -35,15 +34,10 @@ public:
     std::optional<CValue> BinaryOperator(const CValue& aOperand0, const CValue& aOperand1,
                                          EBinaryOperator aOperator, EPrimitiveType aResultType);
     // BinaryOperator storing into aResult, which may be one of the operands (they are read
-    // before it is written); false after an error. The plain cases run inline: they spare
-    // every loop step the call and the optional result.
+    // before it is written); false after an error.
     bool BinaryOperator(const CValue& aOperand0, const CValue& aOperand1, EBinaryOperator aOperator,
                         EPrimitiveType aResultType, CValue& aResult)
     {
-        if (CQuickOperators::Apply(aOperator, aResultType, aOperand0, aOperand1, aResult))
-        {
-            return true;
-        }
         std::optional<CValue> result = BinaryOperator(aOperand0, aOperand1, aOperator, aResultType);
         if (!result)
         {
@@ -58,12 +52,6 @@ public:
     // owner has recorded the wait and the call is repeated with the same arguments).
     bool BuiltinFunction(EBuiltinFunction aFunction, std::span<const CValue> aArguments, CValue& aResult);
 
-    // The truth of a condition: any number but zero.
-    static bool IsTrue(const CValue& aCondition)
-    {
-        return aCondition.Type() == EPrimitiveType::Single ? aCondition.SingleValue() != 0.0f
-                                                           : aCondition.IntegralValue() != 0;
-    }
     // Reseeds the process-wide generator behind RND, for runs that must repeat.
     static void SeedRandom(std::uint32_t aSeed);
 

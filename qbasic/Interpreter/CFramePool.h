@@ -12,7 +12,7 @@ namespace QBasic::Interpreter
 
 // The frames of one SUB or FUNCTION that are off the call stack. A call takes a frame and
 // its return gives the frame back, so once a procedure has run at its deepest recursion its
-// calls allocate nothing: variables, instruction interpreters and buffers are all reused.
+// calls allocate nothing: variables and buffers are all reused.
 // Inline: every call and return goes through it.
 class CFramePool final
 {
@@ -26,7 +26,7 @@ public:
     CFramePool(const CFramePool&) = delete;
     CFramePool& operator=(const CFramePool&) = delete;
 
-    // A frame at the procedure's first instruction, ready for Bind (see CStackFrame::Restart).
+    // A frame at the procedure's first operation, ready for Bind (see CStackFrame::Restart).
     std::unique_ptr<CStackFrame> Take()
     {
         if (mFrames.empty()) [[unlikely]]

@@ -2,7 +2,6 @@
 
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CBinaryLayout.h"
-#include "qbasic/Interpreter/CExpressionSteps.h"
 #include "qbasic/Interpreter/Machine/CMachine.h"
 #include "qbasic/Program/CProcedureInfo.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
@@ -41,6 +40,7 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
     {
         ReportRefusedArray();
     }
+    mMachine = std::make_unique<Machine::CMachine>(*this, *mProgram);
 }
 
 CInterpreter::~CInterpreter() = default;
@@ -62,168 +62,15 @@ void CInterpreter::ReportRefusedArray()
     SetError("Out of memory.");
 }
 
-void CInterpreter::SelectFlatCode()
-{
-    Util::Require(mMachine == nullptr && CurrentFrame().mInstruction == nullptr, "flat code is chosen before the run");
-    mMachine = std::make_unique<Machine::CMachine>(*this, *mProgram);
-    for (const std::int32_t line : mBreakpointLines)
-    {
-        mMachine->AddBreakpoint(line);
-    }
-}
-
 void CInterpreter::AddBreakpoint(std::int32_t aLine)
 {
-    mBreakpointLines.push_back(aLine);
-    if (mMachine != nullptr)
-    {
-        mMachine->AddBreakpoint(aLine);
-    }
+    mMachine->AddBreakpoint(aLine);
 }
 
 bool CInterpreter::Step(std::int64_t aInstructionBudget)
 {
     mRunning = false;
-    if (mMachine != nullptr)
-    {
-        return mMachine->Run(aInstructionBudget);
-    }
-    if (mError)
-    {
-        return true;
-    }
-    std::int64_t instructionsLeft = aInstructionBudget;
-    while (true)
-    {
-        CStackFrame& frame = CurrentFrame();
-        if (frame.mExpressionSuspended)
-        {
-            bool blocking = false;
-            if (!ExecuteExpression(frame, blocking))
-            {
-                if (blocking)
-                {
-                    return false;
-                }
-                if (mError)
-                {
-                    return true;
-                }
-                continue; // a FUNCTION's frame was pushed
-            }
-        }
-        const auto& instructions = frame.Procedure().Instructions();
-        const auto count = static_cast<std::int32_t>(instructions.size());
-        bool called = false;
-        while (!called && (frame.mInstructionInterpreter != nullptr || frame.mInstructionIndex < count))
-        {
-            if (frame.mInstructionInterpreter == nullptr)
-            {
-                // Between two instructions nothing is half done, so the next Step resumes
-                // here as if it had never stopped.
-                if (instructionsLeft-- == 0)
-                {
-                    mRunning = true;
-                    return false;
-                }
-                const Program::IInstruction& instruction = *instructions[frame.mInstructionIndex];
-                if (!mBreakpointLines.empty() && IsBreakpoint(instruction.Line()))
-                {
-                    BreakpointHit(instruction);
-                    return false;
-                }
-                frame.mInstruction = &instruction;
-                frame.mInstructionInterpreter = &instruction.CreateInterpreter(frame.mInterpreters);
-            }
-            bool blocking = false;
-            if (!frame.mInstructionInterpreter->Execute(*this, blocking))
-            {
-                if (blocking)
-                {
-                    return false;
-                }
-                if (mError)
-                {
-                    return true;
-                }
-                called = true; // an expression called a FUNCTION, whose frame is current now
-                continue;
-            }
-            frame.mInstructionInterpreter = nullptr;
-            frame.mInstructionIndex = mNextInstruction < 0 ? frame.mInstructionIndex + 1 : mNextInstruction;
-            frame.mInstructionStage = 0;
-            mNextInstruction = -1;
-            if (mCallFrame != nullptr)
-            {
-                // A SUB starts once its CALL has completed, so the caller goes on after it.
-                StartCall();
-                if (mError)
-                {
-                    return true;
-                }
-                called = true;
-            }
-        }
-        if (called)
-        {
-            continue;
-        }
-        if (mStack.size() == 1)
-        {
-            return true; // the program has ended
-        }
-        ReturnFromCall();
-    }
-}
-
-bool CInterpreter::ExecuteExpression(CStackFrame& aFrame, bool& aBlocking)
-{
-    aBlocking = false;
-    if (aFrame.mExpression.Execute(*this))
-    {
-        aFrame.mExpressionSuspended = false;
-        mExpressionResult = aFrame.mExpression.GetResult();
-        ++aFrame.mInstructionStage;
-        return true;
-    }
-    if (mCallFrame != nullptr)
-    {
-        aFrame.mReturnValue = CValue();
-        StartCall();
-        return false;
-    }
-    aBlocking = !mError;
-    return false;
-}
-
-void CInterpreter::StartCall()
-{
-    std::unique_ptr<CStackFrame> frame = std::move(mCallFrame);
-    if (mStack.size() >= Program::Limits::MaxCallDepth)
-    {
-        SetError("Out of stack space.");
-        return;
-    }
-    frame->mCall = ++mCallCount;
-    mStack.push_back(std::move(frame));
-}
-
-void CInterpreter::ReturnFromCall()
-{
-    std::unique_ptr<CStackFrame> frame = std::move(mStack.back());
-    mStack.pop_back();
-    CStackFrame& caller = CurrentFrame();
-    if (frame->IsFunction() && caller.mReturnValue.IsNull())
-    {
-        caller.mReturnValue = Program::InitialValue(frame->Procedure().Info()->ReturnType()->PrimitiveType());
-    }
-    CFramePool& pool = *frame->Pool();
-    pool.Give(std::move(frame));
-}
-
-bool CInterpreter::IsBreakpoint(std::int32_t aLine) const
-{
-    return std::ranges::find(mBreakpointLines, aLine) != mBreakpointLines.end();
+    return mMachine->Run(aInstructionBudget);
 }
 
 void CInterpreter::BreakpointHit(const Program::IInstruction& aInstruction)
@@ -245,112 +92,6 @@ const Program::IInstruction& CInterpreter::GetInstruction() const
     const Program::IInstruction* instruction = CurrentFrame().mInstruction;
     Util::Require(instruction != nullptr, "a current instruction");
     return *instruction;
-}
-
-bool CInterpreter::Expression(const Program::CExpression& aExpression, bool& aBlocking)
-{
-    aBlocking = false;
-    CStackFrame& frame = CurrentFrame();
-    if (!aExpression.CanSuspend())
-    {
-        if (!mStraightEvaluator.Evaluate(*this, aExpression, mExpressionResult))
-        {
-            return false;
-        }
-        ++frame.mInstructionStage;
-        return true;
-    }
-    frame.mExpression.Start(aExpression);
-    frame.mExpressionSuspended = true;
-    return ExecuteExpression(frame, aBlocking);
-}
-
-bool CInterpreter::TargetSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts)
-{
-    return EvaluateSubscripts(aTarget, aSubscripts);
-}
-
-inline bool CInterpreter::EvaluateSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts)
-{
-    const auto& subscripts = aTarget.Units().front()->AsVariable().Subscripts();
-    aSubscripts.mCount = subscripts.size();
-    for (std::size_t index = 0; index < subscripts.size(); ++index)
-    {
-        if (!EvaluateStraight(*subscripts[index], mExpressionResult))
-        {
-            return false;
-        }
-        aSubscripts.mValues[index] = mExpressionResult.IntegralValue();
-    }
-    return true;
-}
-
-bool CInterpreter::Assign(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
-                          const CValue& aValue)
-{
-    CValue* slot = AssignedSlot(aTarget, aSubscripts, aValue.Type());
-    if (slot == nullptr)
-    {
-        return false;
-    }
-    *slot = aValue;
-    return true;
-}
-
-bool CInterpreter::AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue)
-{
-    CSubscripts subscripts;
-    if (!EvaluateSubscripts(aTarget, subscripts) || !EvaluateStraight(aValue, mExpressionResult))
-    {
-        return false;
-    }
-    CValue* slot = AssignedSlot(aTarget, subscripts, mExpressionResult.Type());
-    if (slot == nullptr)
-    {
-        return false;
-    }
-    *slot = std::move(mExpressionResult);
-    return true;
-}
-
-inline CValue* CInterpreter::AssignedSlot(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
-                                          EPrimitiveType aType)
-{
-    const Program::CVariableUnit& target = aTarget.Units().front()->AsVariable();
-    CValue* slot = FindTarget(target.Name(), aSubscripts.Values(), target.RecordOffset());
-    Util::Require(slot == nullptr || slot->IsNull() || slot->Type() == aType, "a value of the slot's type");
-    return slot;
-}
-
-bool CInterpreter::CallProcedure(std::int32_t aProcedureIndex, std::span<const CValue> aArguments)
-{
-    Util::Require(aProcedureIndex >= 0 && static_cast<std::size_t>(aProcedureIndex) < mFramePools.size(),
-                  "the called procedure is declared");
-    CFramePool* pool = mFramePools[static_cast<std::size_t>(aProcedureIndex)].get();
-    if (pool == nullptr)
-    {
-        // DECLAREd, but the program has no SUB or FUNCTION block for it.
-        SetError("Subprogram not defined.");
-        return false;
-    }
-    mCallFrame = pool->Take();
-    if (mArrayBudget.Refused() != nullptr) [[unlikely]]
-    {
-        pool->Give(std::move(mCallFrame));
-        ReportRefusedArray();
-        return false;
-    }
-    // Bound at once, straight from the caller's values: nothing waits in between.
-    mCallFrame->Bind(aArguments);
-    return true;
-}
-
-CValue CInterpreter::GetFunctionResult()
-{
-    CValue& result = CurrentFrame().mReturnValue;
-    Util::Require(!result.IsNull(), "a FUNCTION result");
-    // Fetched once per call, and the next call clears the slot before it starts.
-    return std::move(result);
 }
 
 bool CInterpreter::ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const CValue> aArguments)
@@ -394,25 +135,6 @@ CReference CInterpreter::TakeReference(const Program::CName& aName, std::span<co
         return reference;
     }
     return Resolve(reference);
-}
-
-CValue CInterpreter::ReadTarget(const CReference& aReference)
-{
-    if (IsFunctionResult(aReference.Name()))
-    {
-        return CValue();
-    }
-    CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
-    CValue* slot = collection == nullptr
-                       ? nullptr
-                       : collection->Variable(aReference.Name().Slot())
-                             .GetReference(aReference.Subscripts(), aReference.RecordOffset());
-    if (slot == nullptr)
-    {
-        SetError("Subscript out of range.");
-        return CValue();
-    }
-    return *slot;
 }
 
 bool CInterpreter::WriteVariable(const CReference& aTarget, const CValue& aValue)
@@ -462,22 +184,6 @@ bool CInterpreter::ResizeArray(const Program::CName& aName, std::span<const std:
         return false;
     }
     Util::FailContract("a known outcome of REDIM", std::source_location::current());
-}
-
-void CInterpreter::SetStack(std::int32_t aOffset, CValue aValue)
-{
-    auto& stack = CurrentFrame().mStack;
-    Util::Require(aOffset >= 0 && static_cast<std::size_t>(aOffset) < stack.size(),
-                  "a scratch slot of the frame");
-    stack[static_cast<std::size_t>(aOffset)] = std::move(aValue);
-}
-
-const CValue& CInterpreter::GetStack(std::int32_t aOffset) const
-{
-    const auto& stack = CurrentFrame().mStack;
-    Util::Require(aOffset >= 0 && static_cast<std::size_t>(aOffset) < stack.size(),
-                  "a scratch slot of the frame");
-    return stack[static_cast<std::size_t>(aOffset)];
 }
 
 std::uint64_t CInterpreter::FrameCall(std::int32_t aStackFrame) const

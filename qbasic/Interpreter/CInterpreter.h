@@ -11,11 +11,11 @@
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CStackFrame.h"
-#include "qbasic/Interpreter/CStraightEvaluator.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
 #include "qbasic/Interpreter/IEvaluatorState.h"
-#include "qbasic/Interpreter/IInterpreterState.h"
+#include "qbasic/Interpreter/CSubscripts.h"
 #include "qbasic/Program/CProgram.h"
+#include "qbasic/Program/Instructions/EExtensionCommand.h"
 #include "qbasic/System/CFileSystem.h"
 #include "qbasic/System/CGraphics.h"
 #include "qbasic/System/CSound.h"
@@ -37,17 +37,16 @@ class CMachine;
 }
 
 // Runs a parsed program as a resumable machine. The host calls Step when a run starts and
-// after each key it hands over with SetKey; Step runs instructions until the program ends,
-// fails, reaches a breakpoint or waits for a key, and never blocks. Everything a half-done
-// instruction or expression needs lives on the frames, so the next Step continues exactly
-// where the last one stopped; a FUNCTION called from the middle of an expression runs in a
-// frame of its own while the caller's expression waits on the caller's frame.
+// after each key it hands over with SetKey; Step runs the program's flat code (see
+// Machine::CMachine) until the program ends, fails, reaches a breakpoint or waits for a key,
+// and never blocks. Each frame keeps its place in its code and its operands, so the next Step
+// continues exactly where the last one stopped; a FUNCTION called from the middle of an
+// expression runs in a frame of its own while the caller's operands wait on the caller's.
 //
 // Run states after Step: waiting for a key (false, IsWaitingForKey()), failed (Error()),
 // ended (true without an error), still running after its instruction budget (false,
 // IsRunning()), stopped at a breakpoint (false, neither waiting nor running).
-class CInterpreter final : public IInterpreterState,
-                           public IEvaluatorState,
+class CInterpreter final : public IEvaluatorState,
                            public System::IErrorSink,
                            public System::IVariableBytes
 {
@@ -81,14 +80,11 @@ public:
     // program which never waits for a key lets the window answer several times a second.
     static constexpr std::int64_t HostInstructionBudget = 1'000'000;
 
-    // Runs the program as flat code in one dispatch loop (see Machine::CMachine) instead of
-    // through the instruction interpreters. Call it before the first Step.
-    void SelectFlatCode();
     // Execution stops before the first instruction of this 0-based source line.
     void AddBreakpoint(std::int32_t aLine);
     // True when the program has ended or failed; false when it waits for a key, stopped at
-    // a breakpoint or started aInstructionBudget instructions and is still running: the
-    // next Step goes on from there.
+    // a breakpoint or took aInstructionBudget jumps and calls and is still running: the next
+    // Step goes on from there.
     bool Step(std::int64_t aInstructionBudget = Unbudgeted);
     // The last Step spent its instruction budget; the program neither waits nor ended.
     bool IsRunning() const { return mRunning; }
@@ -104,8 +100,8 @@ public:
     std::string ShowValue(const Program::CValue& aValue) const;
     // The slot of a variable of the current procedure (or a shared one) for reading,
     // following a parameter's stored reference; null after reporting "Subscript out of
-    // range.". The expression paths read variables through it without building a reference.
-    // Inline, with the rarer paths out of line: it runs for every variable an expression reads.
+    // range.". Inline, with the rarer paths out of line: it runs for every variable that the
+    // compiler could not resolve to a slot.
     Program::CValue* FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                std::int32_t aRecordOffset)
     {
@@ -126,44 +122,39 @@ public:
     // the running FUNCTION's own name.
     Program::CValue* FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                 std::int32_t aRecordOffset);
-    // Evaluates an expression that cannot suspend in one go; false after an error.
-    bool EvaluateStraight(const Program::CExpression& aExpression, Program::CValue& aResult)
-    {
-        return mStraightEvaluator.Evaluate(*this, aExpression, aResult);
-    }
-
-    // IInterpreterState
-    CEvaluator& GetEvaluator() override { return mEvaluator; }
-    const Program::IInstruction& GetInstruction() const override;
-    std::int32_t GetInstructionStage() const override { return mStack.back()->mInstructionStage; }
-    void NextInstruction(std::int32_t aNextInstruction) override { mNextInstruction = aNextInstruction; }
-    bool Expression(const Program::CExpression& aExpression, bool& aBlocking) override;
-    const Program::CValue& GetExpressionResult() const override { return mExpressionResult; }
-    bool TargetSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts) override;
-    bool Assign(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
-                const Program::CValue& aValue) override;
-    bool AssignStraight(const Program::CExpression& aTarget, const Program::CExpression& aValue) override;
-    bool CallProcedure(std::int32_t aProcedureIndex, std::span<const Program::CValue> aArguments) override;
-    Program::CValue GetFunctionResult() override;
-    bool ExtensionCommand(Program::EExtensionCommand aCommand,
-                          std::span<const Program::CValue> aArguments) override;
-    Program::CReference TakeArrayReference(const Program::CName& aName, const Program::CType& aType) override;
+    // Runs an extension command with its arguments' values (EExtensionCommand lists them);
+    // they reach the host. False after a run-time error (a malformed tune).
+    bool ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const Program::CValue> aArguments);
+    // A reference to the whole array aName in the current frame (or the shared variables
+    // when aName.Shared()).
+    Program::CReference TakeArrayReference(const Program::CName& aName, const Program::CType& aType);
+    // A reference to one slot of aName: subscripts (empty for a scalar), record leaf (0
+    // otherwise), and the type of what is designated. aName and aType must belong to the
+    // program (CReference borrows them).
     Program::CReference TakeReference(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                                      std::int32_t aRecordOffset, const Program::CType& aType) override;
-    Program::CValue ReadTarget(const Program::CReference& aReference) override;
-    Program::CValue* VariableSlot(const Program::CReference& aReference) override { return FindSlot(aReference); }
-    bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue) override;
-    bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions) override;
-    void SetStack(std::int32_t aOffset, Program::CValue aValue) override;
-    const Program::CValue& GetStack(std::int32_t aOffset) const override;
+                                      std::int32_t aRecordOffset, const Program::CType& aType);
+    // The slot that holds the designated variable's value; null after an error. Valid until
+    // frames are pushed or popped or an array is resized: a loop steps its variable in place.
+    Program::CValue* VariableSlot(const Program::CReference& aReference) { return FindSlot(aReference); }
+    // Stores aValue; writing the running FUNCTION's own name sets its result. False after an
+    // error.
+    bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue);
+    // REDIM: new element counts per dimension. False after an error.
+    bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions);
     System::IFileSystem& FileSystem() override { return mFileSystem; }
-    System::IGraphics& Graphics() override { return mGraphics; }
+    System::IGraphics& Graphics() { return mGraphics; }
+    // Records a run-time error; the caller then returns false or null.
     void SetError(std::string_view aMessage) override;
-    void SetDefSeg(std::optional<Program::CReference> aReference) override;
-    bool WriteData(CByteView aData) override;
-    bool WriteData(CByteView aData, const Program::CReference& aReference) override;
+    // Selects the variable DEF SEG designates; nullopt clears it.
+    void SetDefSeg(std::optional<Program::CReference> aReference);
+    // Writes bytes into the DEF SEG variable (BLOAD). False after an error.
+    bool WriteData(CByteView aData);
+    // Writes bytes into the designated variable's byte view (GET). False after an error.
+    bool WriteData(CByteView aData, const Program::CReference& aReference);
     bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) override;
-    std::int32_t ValueSize(const Program::CReference& aTarget) override;
+    // The bytes the designated variable occupies: the current length of a String, otherwise
+    // its type's ByteSize; -1 after an error (a record that holds a STRING has no byte size).
+    std::int32_t ValueSize(const Program::CReference& aTarget);
 
     // IEvaluatorState (SetError and FileSystem above); IErrorSink and IVariableBytes are
     // SetError and ReadData above, for the devices.
@@ -173,20 +164,14 @@ public:
 private:
     friend class Machine::CMachine;
 
+    // The instruction that failed last.
+    const Program::IInstruction& GetInstruction() const;
+
     CStackFrame& CurrentFrame() const { return *mStack.back(); }
-    // Resumes or runs the current frame's suspended expression. True when it finished;
-    // false when it stopped, with aBlocking set for a key wait.
-    bool ExecuteExpression(CStackFrame& aFrame, bool& aBlocking);
     // The call that the frame at aStackFrame runs (see CStackFrame::mCall).
     std::uint64_t FrameCall(std::int32_t aStackFrame) const;
     // Reports "Out of memory." for the array that the budget refused, at its declaration.
     void ReportRefusedArray();
-    // Pushes the frame of the requested call, whose parameters are bound already.
-    void StartCall();
-    // Pops a frame that ran past its last instruction, supplying a FUNCTION's default
-    // result when it assigned none, and gives the frame back to its pool.
-    void ReturnFromCall();
-    bool IsBreakpoint(std::int32_t aLine) const;
     void BreakpointHit(const Program::IInstruction& aInstruction);
     // A FUNCTION assigns its result by writing its own name.
     bool IsFunctionResult(const Program::CName& aName) const;
@@ -234,12 +219,6 @@ private:
         }
         return slot;
     }
-    // TargetSubscripts, inline for AssignStraight.
-    bool EvaluateSubscripts(const Program::CExpression& aTarget, CSubscripts& aSubscripts);
-    // The slot an assignment to aTarget with those subscripts writes, for a value of aType;
-    // null after an error.
-    Program::CValue* AssignedSlot(const Program::CExpression& aTarget, const CSubscripts& aSubscripts,
-                                  Program::EPrimitiveType aType);
     // FindValue for a parameter bound to the caller's variable or array.
     Program::CValue* FindReferencedValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
                                          std::int32_t aRecordOffset);
@@ -266,13 +245,6 @@ private:
     // The frames of returned calls, kept per procedure for the next call: by procedure
     // index, null for a procedure declared without a body.
     std::vector<std::unique_ptr<CFramePool>> mFramePools;
-    // Jump requested by the running instruction; -1 = none.
-    std::int32_t mNextInstruction = -1;
-    Program::CValue mExpressionResult;
-    // Evaluates the expressions that cannot suspend.
-    CStraightEvaluator mStraightEvaluator;
-    // The frame of a call requested and not yet started, its arguments bound; null = none.
-    std::unique_ptr<CStackFrame> mCallFrame;
     bool mWaitingForKey = false;
     // The last Step returned because it spent its instruction budget.
     bool mRunning = false;
@@ -287,9 +259,7 @@ private:
     std::uint64_t mDefSegCall = 0;
     // Calls started so far, which numbers each call.
     std::uint64_t mCallCount = 0;
-    // 0-based source lines.
-    std::vector<std::int32_t> mBreakpointLines;
-    // The flat-code machine, when selected; null while the instruction interpreters run.
+    // Runs the program's code; made last, once the frames it starts from exist.
     std::unique_ptr<Machine::CMachine> mMachine;
 };
 

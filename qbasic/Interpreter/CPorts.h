@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+namespace QBasic::System
+{
+class IErrorSink;
+class IGraphics;
+} // namespace QBasic::System
+
 namespace QBasic::Interpreter
 {
-
-class IInterpreterState;
 
 // The OUT statement's ports: only the VGA palette ports exist, &H3C8 (the colour index to
 // set) and &H3C9 (its red, green and blue components, one after the other).
@@ -13,7 +17,8 @@ class CPorts
 {
 public:
     // Writes aData (0..255) to aPort; false after reporting an error.
-    static bool Out(IInterpreterState& aState, std::int32_t aPort, std::int32_t aData);
+    static bool Out(System::IGraphics& aGraphics, System::IErrorSink& aErrors, std::int32_t aPort,
+                    std::int32_t aData);
 };
 
 } // namespace QBasic::Interpreter

@@ -15,11 +15,7 @@ CStackFrame::CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPoo
 
 void CStackFrame::Restart()
 {
-    mInstructionInterpreter = nullptr;
-    mExpressionSuspended = false;
-    mInstructionIndex = 0;
     mInstruction = nullptr;
-    mInstructionStage = 0;
     mPc = 0;
     mOperandCount = 0;
     mReturnValue = Program::CValue();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/CExpressionInterpreter.h"
-#include "qbasic/Interpreter/CInstructionInterpreterPool.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
 #include "qbasic/Program/CProcedure.h"
 #include "qbasic/Program/CValue.h"
@@ -20,10 +18,9 @@ namespace Machine
 class CCompiledProcedure;
 }
 
-// One active procedure on the interpreter's call stack: where it is, the state of its
-// current instruction and of a suspended expression, its variables and scratch slots.
-// Frames are reused for later calls of the same procedure (see CFramePool), so the
-// interpreter objects and buffers they hold are allocated once.
+// One active procedure on the interpreter's call stack: where its code stands, its variables
+// and scratch slots. Frames are reused for later calls of the same procedure (see
+// CFramePool), so the variables and buffers they hold are allocated once.
 class CStackFrame
 {
 public:
@@ -41,8 +38,7 @@ public:
     const CVariableCollection& Variables() const { return mVariables; }
     CFramePool* Pool() const { return mPool; }
 
-    // Makes a frame that has returned ready for a new call: the first instruction, nothing
-    // pending, every local that is no parameter back to its initial values. The parameters
+    // Makes a frame that has returned ready for a new call: the first operation, no operands, every local that is no parameter back to its initial values. The parameters
     // keep what the last call bound until Bind overwrites them.
     void Restart();
     // Binds parameter i (slot i) to aArguments[i]: a value of its type, or the Reference or
@@ -56,20 +52,9 @@ public:
         }
     }
 
-    // The current instruction's execution state; null while it has not started.
-    IInstructionInterpreter* mInstructionInterpreter = nullptr;
-    // Hands out the instruction interpreters.
-    CInstructionInterpreterPool mInterpreters;
-    // The resumable evaluation of the current instruction's expression.
-    CExpressionInterpreter mExpression;
-    // mExpression is suspended (a key wait or a FUNCTION call) and must be resumed first.
-    bool mExpressionSuspended = false;
-    std::int32_t mInstructionIndex = 0;
-    // The instruction started last: the running one, or the one that has just completed. A
-    // SUB starts after its CALL has completed, and a failure to start it is that CALL's.
+    // The instruction that failed, set when the frame stops on a run-time error: the run's
+    // error names its line and column.
     const Program::IInstruction* mInstruction = nullptr;
-    // 0 when the instruction starts, +1 per completed expression.
-    std::int32_t mInstructionStage = 0;
     // The result of the last FUNCTION called from this frame; null until it is set.
     Program::CValue mReturnValue;
     // The call the frame runs, a number no other call of the run has (0 for the main code):
@@ -77,8 +62,8 @@ public:
     std::uint64_t mCall = 0;
     // Scratch slots for FOR and SELECT, StackSize() of them.
     std::vector<Program::CValue> mStack;
-    // Flat code (see Machine::CMachine): the procedure's code, the next operation, where
-    // the frame's operands start in the machine's operand stack and how many it holds while
+    // The procedure's flat code (see Machine::CMachine), the next operation, where the
+    // frame's operands start in the machine's operand stack and how many it holds while
     // it waits for a call or a key.
     const Machine::CCompiledProcedure* mCode = nullptr;
     std::int32_t mPc = 0;

@@ -6,13 +6,9 @@ namespace GameTests
 {
 
 CGameSession::CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
-                           std::string aCommandLine, bool aFlatCode)
+                           std::string aCommandLine)
     : mInterpreter(aFiles, mHost, mHost, mHost, std::move(aProgram), mHost, std::move(aCommandLine))
 {
-    if (aFlatCode)
-    {
-        mInterpreter.SelectFlatCode();
-    }
 }
 
 CGameSession::EState CGameSession::Start()

@@ -23,9 +23,8 @@ public:
         Failed,
     };
 
-    // aFlatCode runs the program as flat code (see CInterpreter::SelectFlatCode).
     CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
-                 std::string aCommandLine, bool aFlatCode);
+                 std::string aCommandLine);
 
     // Runs the program up to its first key wait.
     EState Start();

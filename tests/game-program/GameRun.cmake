@@ -3,10 +3,10 @@
 #
 #   game_run(DUMP_VARIABLE KEYS COMMAND_LINE EXPECTED_STATUS)
 #
-# Reads QBRUN, DATA_DIR, SAVE_DIR, SEED and QBRUN_OPTIONS (may be empty) from the caller. A wrong exit status
+# Reads QBRUN, DATA_DIR, SAVE_DIR and SEED from the caller. A wrong exit status
 # fails the test with qbrun's own last words.
 function(game_run dump_variable keys command_line expected_status)
-  set(arguments ${QBRUN_OPTIONS} --seed ${SEED} --data-dir ${DATA_DIR} --save-dir ${SAVE_DIR} --dump-variables)
+  set(arguments --seed ${SEED} --data-dir ${DATA_DIR} --save-dir ${SAVE_DIR} --dump-variables)
   if(NOT keys STREQUAL "")
     list(APPEND arguments --keys ${keys})
   endif()

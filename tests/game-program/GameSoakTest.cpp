@@ -25,7 +25,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <tuple>
 
 namespace GameTests
 {
@@ -85,8 +84,7 @@ std::string BrokenWarden(const CGameSession& aGame)
     return {};
 }
 
-// Each seed runs the game through the instruction interpreters and as flat code.
-class GameSoakTest : public testing::TestWithParam<std::tuple<std::uint32_t, bool>>
+class GameSoakTest : public testing::TestWithParam<std::uint32_t>
 {
 protected:
     static void SetUpTestSuite()
@@ -108,8 +106,7 @@ protected:
 
     void SetUp() override
     {
-        mSaves = std::filesystem::path(BRINDLEMOOR_SOAK_DIR) /
-                 ("seed" + std::to_string(Seed()) + (FlatCode() ? "-flat" : ""));
+        mSaves = std::filesystem::path(BRINDLEMOOR_SOAK_DIR) / ("seed" + std::to_string(Seed()));
         std::filesystem::remove_all(mSaves);
         std::filesystem::create_directories(mSaves);
         mChoices.seed(Seed());
@@ -124,7 +121,7 @@ protected:
         // run-time error, reported below, so the log lines need no reader.
         std::ostringstream refusals;
         QBRun::CProgramFiles files(BRINDLEMOOR_DATA_DIR, mSaves, refusals);
-        CGameSession game(sProgram, files, aCommandLine, FlatCode());
+        CGameSession game(sProgram, files, aCommandLine);
         CRandomKeys randomKeys(Seed() * 31 + static_cast<std::uint32_t>(aSession));
         mKeys.clear();
         EState state = game.Start();
@@ -188,8 +185,7 @@ protected:
         std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    static std::uint32_t Seed() { return std::get<0>(GetParam()); }
-    static bool FlatCode() { return std::get<1>(GetParam()); }
+    static std::uint32_t Seed() { return GetParam(); }
 
     static inline QBasic::Program::CProgramPtr sProgram;
     static inline std::vector<EKey> sPlaythrough;
@@ -227,7 +223,7 @@ TEST_P(GameSoakTest, RandomKeysNeverFailTheGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameSoakTest,
-                         testing::Combine(testing::Range<std::uint32_t>(1, SeedCount + 1), testing::Bool()));
+                         testing::Range<std::uint32_t>(1, SeedCount + 1));
 
 } // namespace
 

@@ -1,8 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs every case of a cases file through qbrun and checks that each stops with exit
 # status 2 and the run-time error line it names.
-#   cmake -DQBRUN=... -DCASES=errors.cases -DDATA_DIR=... -DWORK_DIR=... [-DQBRUN_OPTIONS=...]
-#         -P RunErrorCases.cmake
+#   cmake -DQBRUN=... -DCASES=errors.cases -DDATA_DIR=... -DWORK_DIR=... -P RunErrorCases.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -20,7 +19,7 @@ function(run_case index header source)
   set(program ${WORK_DIR}/case${index}.bas)
   file(WRITE ${program} "${source}")
   file(MAKE_DIRECTORY ${WORK_DIR}/save${index})
-  execute_process(COMMAND ${QBRUN} ${QBRUN_OPTIONS} --data-dir ${DATA_DIR} --save-dir ${WORK_DIR}/save${index} ${program}
+  execute_process(COMMAND ${QBRUN} --data-dir ${DATA_DIR} --save-dir ${WORK_DIR}/save${index} ${program}
     RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   string(REGEX REPLACE "\n$" "" stderr "${stderr}")
   string(REGEX REPLACE "^.*\n" "" last "${stderr}")

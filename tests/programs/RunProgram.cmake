@@ -1,7 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs one dialect program through qbrun and checks what it left behind.
-#   cmake -DQBRUN=... -DPROGRAM=dir/NAME.bas -DWORK_DIR=... [-DQBRUN_OPTIONS=...] -P RunProgram.cmake
-# QBRUN_OPTIONS go before every other option (--flat-code runs the program as flat code).
+#   cmake -DQBRUN=... -DPROGRAM=dir/NAME.bas -DWORK_DIR=... -P RunProgram.cmake
 #
 # Expectations are comment lines at the top of the program:
 #   ' ARGS: options for qbrun (shell-like quoting; {WORK} is a fresh directory
@@ -56,7 +55,7 @@ if(pixels)
   list(APPEND arguments --screen-raw ${WORK_DIR}/screen.raw)
 endif()
 
-execute_process(COMMAND ${QBRUN} ${QBRUN_OPTIONS} ${arguments} ${program_argument}
+execute_process(COMMAND ${QBRUN} ${arguments} ${program_argument}
   RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
 
 set(failures "")

@@ -142,12 +142,6 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
             options.mBreakpoints.push_back(
                 static_cast<std::int32_t>(ParseNumber(value(), 1, INT32_MAX, "breakpoint line")));
         }
-        else if (argument == "--flat-code")
-        {
-            // A switch for comparing the two ways of running a program while both exist; it is
-            // left out of the usage line, which names what users rely on.
-            options.mFlatCode = true;
-        }
         else if (argument == "--seed")
         {
             options.mSeed = static_cast<std::uint32_t>(ParseNumber(value(), 0, UINT32_MAX, "seed"));

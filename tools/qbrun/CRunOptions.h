@@ -46,9 +46,6 @@ public:
     std::string mAudioWav;
     // 1-based source lines.
     std::vector<std::int32_t> mBreakpoints;
-    // Runs the program as flat code in one dispatch loop instead of through the instruction
-    // interpreters, so that the two can be compared on every program.
-    bool mFlatCode = false;
     // Seeds RND; without it RND is unpredictable.
     std::optional<std::uint32_t> mSeed;
 };

@@ -90,10 +90,6 @@ int CRunner::Run()
     CStandardOutputLog log;
     QBasic::Interpreter::CInterpreter interpreter(files, palette, input, sound, parser.GetProgram(), log,
                                                   mOptions.mCommandLine);
-    if (mOptions.mFlatCode)
-    {
-        interpreter.SelectFlatCode();
-    }
     for (const std::int32_t line : mOptions.mBreakpoints)
     {
         interpreter.AddBreakpoint(line - 1);

@@ -1,8 +1,8 @@
 #include "qbasic/Interpreter/Machine/CStatements.h"
 
 #include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CInterpreter.h"
 #include "qbasic/Interpreter/CPorts.h"
-#include "qbasic/Interpreter/IInterpreterState.h"
 #include "qbasic/Program/Instructions/CExtensionCommandInstruction.h"
 #include "qbasic/Program/Instructions/CFileOpenInstruction.h"
 #include "qbasic/Program/Instructions/CGraphicsLineInstruction.h"
@@ -30,7 +30,7 @@ template <class TInstruction> const TInstruction& As(const Program::IInstruction
 
 // MID$(target, start) = replacement: the bytes from start on are replaced, the length kept.
 // The start is 0-based here and may be any LONG less one.
-bool Mid(IInterpreterState& aState, const Program::CReference& aTarget, std::int64_t aStart,
+bool Mid(CInterpreter& aState, const Program::CReference& aTarget, std::int64_t aStart,
          const CByteString& aReplacement)
 {
     const CValue* target = aState.VariableSlot(aTarget);
@@ -49,7 +49,7 @@ bool Mid(IInterpreterState& aState, const Program::CReference& aTarget, std::int
 }
 
 // The bytes of one variable into another: a whole-record assignment.
-bool CopyRecord(IInterpreterState& aState, const Program::CReference& aTarget, const Program::CReference& aSource)
+bool CopyRecord(CInterpreter& aState, const Program::CReference& aTarget, const Program::CReference& aSource)
 {
     const std::int32_t size = aState.ValueSize(aTarget);
     CByteString data;
@@ -58,7 +58,7 @@ bool CopyRecord(IInterpreterState& aState, const Program::CReference& aTarget, c
 
 } // namespace
 
-bool CStatements::Run(IInterpreterState& aState, const Program::IInstruction& aInstruction,
+bool CStatements::Run(CInterpreter& aState, const Program::IInstruction& aInstruction,
                       std::span<const CValue> aOperands)
 {
     const auto number = [aOperands](std::size_t aIndex) { return aOperands[aIndex].IntegralValue(); };
@@ -107,7 +107,7 @@ bool CStatements::Run(IInterpreterState& aState, const Program::IInstruction& aI
     case EInstructionKind::Mid:
         return Mid(aState, reference(0), std::int64_t{number(1)} - 1, aOperands[2].StringValue());
     case EInstructionKind::Out:
-        return CPorts::Out(aState, number(0), number(1));
+        return CPorts::Out(aState.Graphics(), aState, number(0), number(1));
     case EInstructionKind::Redim:
     {
         // The bound is an INTEGER, so the count cannot overflow.

@@ -7,7 +7,7 @@
 
 namespace QBasic::Interpreter
 {
-class IInterpreterState;
+class CInterpreter;
 } // namespace QBasic::Interpreter
 
 namespace QBasic::Interpreter::Machine
@@ -22,7 +22,7 @@ class CStatements
 public:
     // aOperands are the instruction's expression values in the order it names them. False
     // after reporting an error.
-    static bool Run(IInterpreterState& aState, const Program::IInstruction& aInstruction,
+    static bool Run(CInterpreter& aState, const Program::IInstruction& aInstruction,
                     std::span<const Program::CValue> aOperands);
 };
 

@@ -16,8 +16,7 @@ class CValueUnit;
 class CVariableUnit;
 
 // One unit of a compiled expression. The kind is stored, not computed by a
-// virtual call, because the expression interpreter dispatches on it for every
-// unit it evaluates.
+// virtual call, because the compiler switches on it for every unit it lowers.
 class CUnit
 {
 public:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "qbasic/Program/Instructions/EInstructionKind.h"
@@ -22,11 +21,6 @@ public:
         Util::Require(mNumberExpression != nullptr, "CFileOpenInstruction has its NumberExpression");
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::FileOpen; }
 
     const CExpression& PathExpression() const { return *mPathExpression; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "qbasic/Program/Instructions/EInstructionKind.h"
@@ -20,11 +19,6 @@ public:
         Util::Require(mStackOffset >= 0, "CForInstruction: StackOffset is not negative");
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::For; }
 
     std::int32_t GetStackOffset() const { return mStackOffset; }

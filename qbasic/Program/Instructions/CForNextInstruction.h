@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "qbasic/Program/Instructions/EInstructionKind.h"
 #include "util/Contracts.h"
@@ -21,11 +20,6 @@ public:
         Util::Require(mStartInstruction >= 0, "CForNextInstruction: StartInstruction is not negative");
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::ForNext; }
 
     std::int32_t GetStackOffset() const { return mStackOffset; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "qbasic/Program/Instructions/EInstructionKind.h"
@@ -24,11 +23,6 @@ public:
         Util::Require(mImageExpression != nullptr, "CGraphicsPutInstruction has its ImageExpression");
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::GraphicsPut; }
 
     const CExpression& XExpression() const { return *mXExpression; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
@@ -21,11 +20,6 @@ public:
     {
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::LoopStart; }
 
     bool GetUntil() const { return mUntil; }

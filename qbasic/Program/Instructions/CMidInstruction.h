@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "qbasic/Program/Instructions/EInstructionKind.h"
@@ -23,11 +22,6 @@ public:
         Util::Require(mExpression != nullptr, "CMidInstruction has its Expression");
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::Mid; }
 
     const CExpression& TargetExpression() const { return *mTargetExpression; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Instructions/CBranchTarget.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
 #include "qbasic/Program/Instructions/EInstructionKind.h"
@@ -25,11 +24,6 @@ public:
         Util::Require(mStackOffset >= 0, "CSelectCaseInstruction: StackOffset is not negative");
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::SelectCase; }
 
     std::int32_t GetStackOffset() const { return mStackOffset; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/CIdentifier.h"
 #include "qbasic/Program/Expressions/CExpression.h"
 #include "qbasic/Program/Instructions/CInstruction.h"
@@ -27,11 +26,6 @@ public:
         }
     }
 
-    Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const override
-    {
-        return aFactory.CreateInterpreter(*this);
-    }
     EInstructionKind Kind() const override { return EInstructionKind::SubCall; }
 
     const CIdentifier& GetSubName() const { return mSubName; }

@@ -5,12 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-namespace QBasic::Interpreter
-{
-class IInstructionInterpreter;
-class IInstructionInterpreterFactory;
-} // namespace QBasic::Interpreter
-
 namespace QBasic::Program
 {
 
@@ -20,13 +14,6 @@ class IInstruction
 public:
     virtual ~IInstruction() = default;
 
-    // Returns the execution-state object that carries out this instruction: the
-    // instruction asks aFactory for the interpreter of its own class (double
-    // dispatch, see IInstructionInterpreterFactory). The factory owns the object
-    // and hands it out in its starting state; pooling them there is what lets
-    // steady-state execution run without allocating.
-    virtual Interpreter::IInstructionInterpreter&
-    CreateInterpreter(Interpreter::IInstructionInterpreterFactory& aFactory) const = 0;
     // The instruction's class, for code that lowers instructions into flat code.
     virtual EInstructionKind Kind() const = 0;
     // 0-based line and column of the first token of the statement.

@@ -13,8 +13,6 @@ CBudgetedRun::CBudgetedRun(QBasic::Program::CProgramPtr aProgram, QBasic::IFileS
                            const std::string& aCommandLine)
     : mInterpreter(aFiles, mHost, mHost, mHost, std::move(aProgram), mHost, aCommandLine)
 {
-    // Flat code is the model that stays: the fuzzers guard it, not the one it replaces.
-    mInterpreter.SelectFlatCode();
 }
 
 CBudgetedRun::EEnd CBudgetedRun::Run(const SRunLimits& aLimits, std::span<const QBasic::EKey> aKeys)

@@ -22,7 +22,7 @@ struct SRunLimits
     std::int32_t mKeys = 40;
 };
 
-// One run of a parsed program as flat code, the way the hosts drive it: Step with an
+// One run of a parsed program, the way the hosts drive it: Step with an
 // instruction budget, a key whenever it waits, and on the way out what qbrun reports (the
 // error's place, the variable dump). A broken contract escapes as an exception; a Step that
 // stops neither waiting, running, ended nor failed is a finding. Palette, key rate, tunes and

@@ -43,8 +43,8 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     frame->Bind(std::vector{CValue::Integer(3)});
     const std::int32_t local = frame->Variables().Table().Find(Program::CIdentifier("local"));
     ASSERT_TRUE(frame->Variables().Variable(local).Set({}, 0, CValue::Integer(3)));
-    frame->mInstructionIndex = 1;
-    frame->mInstructionStage = 2;
+    frame->mPc = 1;
+    frame->mOperandCount = 2;
     frame->mReturnValue = CValue::Integer(9);
     const CStackFrame* first = frame.get();
     pool.Give(std::move(frame));
@@ -52,8 +52,8 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     frame = pool.Take();
     EXPECT_EQ(frame.get(), first);
     EXPECT_EQ(frame->Pool(), &pool);
-    EXPECT_EQ(frame->mInstructionIndex, 0);
-    EXPECT_EQ(frame->mInstructionStage, 0);
+    EXPECT_EQ(frame->mPc, 0);
+    EXPECT_EQ(frame->mOperandCount, 0);
     EXPECT_TRUE(frame->mReturnValue.IsNull());
     EXPECT_EQ(frame->Variables().Variable(local).Values()[0].IntegralValue(), 0);
     frame->Bind(std::vector{CValue::Integer(-4)});

@@ -102,8 +102,9 @@ TEST_F(CInterpreterTest, ABreakpointInsideASubShowsItsReferenceParameter)
 
 TEST_F(CInterpreterTest, AStepStopsAfterItsInstructionBudgetAndTheNextGoesOnThere)
 {
-    CInterpreter& interpreter = Start("a = 1\nb = 2\nc = 3\n");
-    EXPECT_FALSE(interpreter.Step(2));
+    // The budget counts the jumps taken and the calls made: the only ways code repeats.
+    CInterpreter& interpreter = Start("a = 1\nDO\n  b = b + 1\nLOOP UNTIL b = 3\nc = 3\n");
+    EXPECT_FALSE(interpreter.Step(1));
     EXPECT_TRUE(interpreter.IsRunning());
     EXPECT_FALSE(interpreter.IsWaitingForKey());
     EXPECT_FALSE(interpreter.Error());
@@ -114,9 +115,9 @@ TEST_F(CInterpreterTest, AStepStopsAfterItsInstructionBudgetAndTheNextGoesOnTher
     EXPECT_EQ(Show("c"), "3(%)");
 }
 
-// Stopped by a budget of one instruction before every instruction, in the middle of
-// expressions that wait for a FUNCTION and of a loop around a key wait, a program ends
-// with the same variables as one that runs unstopped.
+// Stopped by a budget of one at every jump and call, in the middle of expressions that wait
+// for a FUNCTION and of a loop around a key wait, a program ends with the same variables as
+// one that runs unstopped.
 TEST_F(CInterpreterTest, AProgramStoppedBeforeEveryInstructionEndsAsOneRunUnstopped)
 {
     const std::string_view source = "DECLARE FUNCTION Sum& (n AS INTEGER)\n"
@@ -158,7 +159,8 @@ TEST_F(CInterpreterTest, AProgramStoppedBeforeEveryInstructionEndsAsOneRunUnstop
     EXPECT_EQ(unstoppedSteps, 2);
     int stoppedSteps = 0;
     run(1, stoppedSteps);
-    EXPECT_GT(stoppedSteps, 50);
+    // At least once per call: Sum& twice, Sum&(0) fifteen times, Twice once.
+    EXPECT_GE(stoppedSteps, 18);
 }
 
 TEST_F(CInterpreterTest, ExtensionCommandsReachTheHost)

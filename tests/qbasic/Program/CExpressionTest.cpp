@@ -87,55 +87,6 @@ TEST_F(CExpressionTest, SubscriptsAreSeparateIntegerExpressions)
     EXPECT_EQ(element->TargetType().PrimitiveType(), EPrimitiveType::Integer);
 }
 
-TEST_F(CExpressionTest, EvaluationOrderPutsEveryOperandBeforeItsUser)
-{
-    // A + B(I) * 2: prefix [Add, A, Multiply, B(I), 2]; evaluated as
-    // [2, I, end of I, B, Multiply, A, Add, end], the last end converting Add's LONG.
-    const auto add = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Add, EPrimitiveType::Long);
-    const auto multiply = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Multiply, EPrimitiveType::Integer);
-    const auto a = Variable();
-    const auto i = Variable();
-    const CExpressionPtr subscript = Expression({i});
-    const auto b = Variable({subscript});
-    const auto two = Constant(2);
-    const CExpressionPtr expression = Expression({add, a, multiply, b, two});
-
-    const std::vector<std::pair<const CUnit*, const CExpression*>> expected = {
-        {two.get(), nullptr}, {i.get(), nullptr}, {nullptr, subscript.get()}, {b.get(), nullptr},
-        {multiply.get(), nullptr}, {a.get(), nullptr}, {add.get(), nullptr}, {nullptr, expression.get()}};
-    std::vector<std::pair<const CUnit*, const CExpression*>> order;
-    for (const SEvaluationStep& step : expression->EvaluationOrder())
-    {
-        order.emplace_back(step.mUnit, step.mFinished);
-    }
-    EXPECT_EQ(order, expected);
-
-    // Where the value has the expression's type already, no end step converts it.
-    const auto sum = std::make_shared<CBinaryOperatorUnit>(EBinaryOperator::Add, EPrimitiveType::Integer);
-    const CExpressionPtr integerSum = Expression({sum, a, two});
-    const CExpressionPtr constant = Expression({two});
-    ASSERT_EQ(integerSum->EvaluationOrder().size(), 3u);
-    EXPECT_EQ(integerSum->EvaluationOrder().back().mUnit, sum.get());
-    ASSERT_EQ(constant->EvaluationOrder().size(), 1u);
-    EXPECT_EQ(constant->EvaluationOrder().front().mUnit, two.get());
-}
-
-TEST_F(CExpressionTest, OnlyAProgramFunctionOrInkeyAnywhereInsideCanSuspend)
-{
-    const auto call = [](std::vector<CExpressionPtr> aArguments)
-    { return std::make_shared<CUserFunctionUnit>(CIdentifier("F%"), 0, std::move(aArguments)); };
-    const auto builtin = [](EBuiltinFunction aFunction, std::vector<CExpressionPtr> aArguments)
-    { return std::make_shared<CBuiltinFunctionUnit>(aFunction, std::move(aArguments)); };
-    const CExpressionPtr inkey = Expression({builtin(EBuiltinFunction::InKey, {})});
-
-    EXPECT_FALSE(Expression({Variable({Expression({Constant(1)})})})->CanSuspend());
-    EXPECT_FALSE(Expression({builtin(EBuiltinFunction::Chr, {Expression({Constant(65)})})})->CanSuspend());
-    EXPECT_TRUE(Expression({call({})})->CanSuspend());
-    EXPECT_TRUE(inkey->CanSuspend());
-    EXPECT_TRUE(Expression({Variable({Expression({call({})})})})->CanSuspend());
-    EXPECT_TRUE(Expression({builtin(EBuiltinFunction::Len, {inkey})})->CanSuspend());
-}
-
 TEST_F(CExpressionTest, VariableUnitContracts)
 {
     const CTypePtr array = CType::Array(1, mInteger);

@@ -1,5 +1,3 @@
-#include "qbasic/Interpreter/IInstructionInterpreter.h"
-#include "qbasic/Interpreter/IInstructionInterpreterFactory.h"
 #include "qbasic/Program/Expressions/CValueUnit.h"
 #include "qbasic/Program/Instructions/CAssignmentInstruction.h"
 #include "qbasic/Program/Instructions/CBLoadInstruction.h"
@@ -29,133 +27,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
 
 namespace
 {
 
 using namespace QBasic::Program;
-using QBasic::Interpreter::IInstructionInterpreter;
-using QBasic::Interpreter::IInterpreterState;
-
-class CInertInterpreter final : public IInstructionInterpreter
-{
-public:
-    bool Execute(IInterpreterState&, bool&) override { return true; }
-};
-
-// Records which overload each instruction asked for.
-class CRecordingFactory final : public QBasic::Interpreter::IInstructionInterpreterFactory
-{
-public:
-    std::type_index mLast = typeid(void);
-    CInertInterpreter mInterpreter;
-
-    IInstructionInterpreter& CreateInterpreter(const CAssignmentInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CBLoadInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CBranchInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CDefSegInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CExtensionCommandInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CFileCloseInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CFileGetInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CFileLineInputInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CFileOpenInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CFilePutInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CFileSeekInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CForInitInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CForInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CForNextInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CGraphicsLineInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CGraphicsPutInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CIfInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CLoopStartInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CMidInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const COutInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CRedimInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CSelectCaseInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CSelectInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-    IInstructionInterpreter& CreateInterpreter(const CSubCallInstruction& aInstruction) override
-    {
-        return Record(aInstruction);
-    }
-
-private:
-    template <typename TInstruction> IInstructionInterpreter& Record(const TInstruction&)
-    {
-        mLast = typeid(TInstruction);
-        return mInterpreter;
-    }
-};
 
 class CInstructionTest : public ::testing::Test
 {
@@ -166,43 +43,42 @@ protected:
             std::vector<CUnitPtr>{std::make_shared<CValueUnit>(CValue::Integer(1))}, EPrimitiveType::Integer);
     }
 
-    template <typename TInstruction> void ExpectDispatch(const TInstruction& aInstruction)
+    // The compiler casts an instruction to the class its kind names.
+    template <typename TInstruction> void ExpectKind(const TInstruction& aInstruction, EInstructionKind aKind)
     {
-        CRecordingFactory factory;
         const IInstruction& instruction = aInstruction;
-        EXPECT_EQ(&instruction.CreateInterpreter(factory), &factory.mInterpreter);
-        EXPECT_EQ(factory.mLast, std::type_index(typeid(TInstruction))) << typeid(TInstruction).name();
+        EXPECT_EQ(instruction.Kind(), aKind) << typeid(TInstruction).name();
     }
 };
 
-TEST_F(CInstructionTest, EachInstructionAsksForItsOwnInterpreter)
+TEST_F(CInstructionTest, EachInstructionNamesItsOwnKind)
 {
     const CExpressionPtr e = Value();
     const auto name = std::make_shared<CName>(CIdentifier("a"), false, 0);
-    ExpectDispatch(CAssignmentInstruction(e, e, false));
-    ExpectDispatch(CBLoadInstruction(e));
-    ExpectDispatch(CBranchInstruction());
-    ExpectDispatch(CDefSegInstruction(nullptr));
-    ExpectDispatch(CExtensionCommandInstruction(EExtensionCommand::KeyStop, {}));
-    ExpectDispatch(CFileCloseInstruction(e));
-    ExpectDispatch(CFileGetInstruction(e, e));
-    ExpectDispatch(CFileLineInputInstruction(e, e));
-    ExpectDispatch(CFileOpenInstruction(e, EFileMode::Input, e));
-    ExpectDispatch(CFilePutInstruction(e, e));
-    ExpectDispatch(CFileSeekInstruction(e, e));
-    ExpectDispatch(CForInitInstruction(0, e, e, e, nullptr));
-    ExpectDispatch(CForInstruction(0));
-    ExpectDispatch(CForNextInstruction(0, 1));
-    ExpectDispatch(CGraphicsLineInstruction(e, e, e, e, e, ELineType::Box));
-    ExpectDispatch(CGraphicsPutInstruction(e, e, e, EPutOperation::PSet));
-    ExpectDispatch(CIfInstruction(e));
-    ExpectDispatch(CLoopStartInstruction(false, nullptr, -1));
-    ExpectDispatch(CMidInstruction(e, e, e));
-    ExpectDispatch(COutInstruction(e, e));
-    ExpectDispatch(CRedimInstruction(name, e));
-    ExpectDispatch(CSelectCaseInstruction(0, {CSelectCase(e)}));
-    ExpectDispatch(CSelectInstruction(0, e));
-    ExpectDispatch(CSubCallInstruction(CIdentifier("Draw"), 0, {e}));
+    ExpectKind(CAssignmentInstruction(e, e, false), EInstructionKind::Assignment);
+    ExpectKind(CBLoadInstruction(e), EInstructionKind::BLoad);
+    ExpectKind(CBranchInstruction(), EInstructionKind::Branch);
+    ExpectKind(CDefSegInstruction(nullptr), EInstructionKind::DefSeg);
+    ExpectKind(CExtensionCommandInstruction(EExtensionCommand::KeyStop, {}), EInstructionKind::ExtensionCommand);
+    ExpectKind(CFileCloseInstruction(e), EInstructionKind::FileClose);
+    ExpectKind(CFileGetInstruction(e, e), EInstructionKind::FileGet);
+    ExpectKind(CFileLineInputInstruction(e, e), EInstructionKind::FileLineInput);
+    ExpectKind(CFileOpenInstruction(e, EFileMode::Input, e), EInstructionKind::FileOpen);
+    ExpectKind(CFilePutInstruction(e, e), EInstructionKind::FilePut);
+    ExpectKind(CFileSeekInstruction(e, e), EInstructionKind::FileSeek);
+    ExpectKind(CForInitInstruction(0, e, e, e, nullptr), EInstructionKind::ForInit);
+    ExpectKind(CForInstruction(0), EInstructionKind::For);
+    ExpectKind(CForNextInstruction(0, 1), EInstructionKind::ForNext);
+    ExpectKind(CGraphicsLineInstruction(e, e, e, e, e, ELineType::Box), EInstructionKind::GraphicsLine);
+    ExpectKind(CGraphicsPutInstruction(e, e, e, EPutOperation::PSet), EInstructionKind::GraphicsPut);
+    ExpectKind(CIfInstruction(e), EInstructionKind::If);
+    ExpectKind(CLoopStartInstruction(false, nullptr, -1), EInstructionKind::LoopStart);
+    ExpectKind(CMidInstruction(e, e, e), EInstructionKind::Mid);
+    ExpectKind(COutInstruction(e, e), EInstructionKind::Out);
+    ExpectKind(CRedimInstruction(name, e), EInstructionKind::Redim);
+    ExpectKind(CSelectCaseInstruction(0, {CSelectCase(e)}), EInstructionKind::SelectCase);
+    ExpectKind(CSelectInstruction(0, e), EInstructionKind::Select);
+    ExpectKind(CSubCallInstruction(CIdentifier("Draw"), 0, {e}), EInstructionKind::SubCall);
 }
 
 TEST_F(CInstructionTest, BranchTargetsAreSetOnceAndReadOnlyWhenSet)
