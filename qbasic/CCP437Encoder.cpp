@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace QBasic
 {
@@ -84,26 +85,36 @@ char32_t NextCodePoint(std::string_view aText, std::size_t& aPosition)
 
 CCP437Encoder::CCP437Encoder()
 {
-    for (std::size_t byte = 0; byte < 256; ++byte)
+    // The tables are the same for every encoder: built and sorted once, then copied, since
+    // an encoder is made wherever one string is converted (a file name, a value shown).
+    static const auto tables = []
     {
-        char32_t unicode = static_cast<char32_t>(byte);
-        if (byte < 0x20)
+        std::pair<std::array<char32_t, 256>, std::array<SMapPair, 256>> built;
+        auto& [toUnicode, toCP437] = built;
+        for (std::size_t byte = 0; byte < 256; ++byte)
         {
-            unicode = LowGlyphs[byte];
+            char32_t unicode = static_cast<char32_t>(byte);
+            if (byte < 0x20)
+            {
+                unicode = LowGlyphs[byte];
+            }
+            else if (byte == 0x7F)
+            {
+                unicode = House;
+            }
+            else if (byte >= 0x80)
+            {
+                unicode = HighCharacters[byte - 0x80];
+            }
+            toUnicode[byte] = unicode;
+            toCP437[byte] = SMapPair{unicode, static_cast<std::uint8_t>(byte)};
         }
-        else if (byte == 0x7F)
-        {
-            unicode = House;
-        }
-        else if (byte >= 0x80)
-        {
-            unicode = HighCharacters[byte - 0x80];
-        }
-        mToUnicodeMap[byte] = unicode;
-        mToCP437Map[byte] = SMapPair{unicode, static_cast<std::uint8_t>(byte)};
-    }
-    std::sort(mToCP437Map.begin(), mToCP437Map.end(),
-              [](const SMapPair& aLeft, const SMapPair& aRight) { return aLeft.mUnicode < aRight.mUnicode; });
+        std::sort(toCP437.begin(), toCP437.end(),
+                  [](const SMapPair& aLeft, const SMapPair& aRight) { return aLeft.mUnicode < aRight.mUnicode; });
+        return built;
+    }();
+    mToUnicodeMap = tables.first;
+    mToCP437Map = tables.second;
 }
 
 CByteString CCP437Encoder::Encode(std::string_view aText) const
