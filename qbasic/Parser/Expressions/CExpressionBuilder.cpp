@@ -229,8 +229,9 @@ bool CExpressionBuilder::CloseSubscripts()
     SExpressionNode& variable = mNodes[mCurrentNode];
     if (variable.Arguments.empty())
     {
-        // a() stands for the whole array, and only on its own.
-        if (mNodes.size() != 1)
+        // a() stands for the whole array, and only on its own: not inside parentheses either,
+        // which would leave a group open with nothing that could close it.
+        if (mNodes.size() != 1 || mGroups.size() != 1)
         {
             return false;
         }

@@ -115,6 +115,8 @@ TEST(ParseErrorTest, Expressions)
         {"DO WHILE \"a\"\nLOOP", TypeMismatch, 0, 12},
         {"DIM v(2)\nx = v()", TypeMismatch, 1, 7},
         {"DIM v(2)\nx = v() + 1", TypeMismatch, 1, 8},
+        {"DIM v(2)\nx = (v())", InvalidExpression, 1, 7},
+        {"DECLARE SUB S (a())\nDIM v(2)\nS (v())", InvalidExpression, 2, 5},
     });
 }
 
