@@ -8,19 +8,20 @@
 #include "qbasic/IInterpreterLog.h"
 #include "qbasic/ISoundExternal.h"
 #include "qbasic/Interpreter/CArrayBudget.h"
+#include "qbasic/Interpreter/CBreakpointLog.h"
+#include "qbasic/Interpreter/CByteTransfer.h"
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CStackFrame.h"
+#include "qbasic/Interpreter/CVariableAddressing.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
 #include "qbasic/Interpreter/IEvaluatorState.h"
-#include "qbasic/Interpreter/CSubscripts.h"
 #include "qbasic/Program/CProgram.h"
 #include "qbasic/Program/Instructions/EExtensionCommand.h"
 #include "qbasic/System/CFileSystem.h"
 #include "qbasic/System/CGraphics.h"
 #include "qbasic/System/CSound.h"
 #include "qbasic/System/IErrorSink.h"
-#include "qbasic/System/IVariableBytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +35,8 @@ namespace QBasic::Interpreter
 namespace Machine
 {
 class CMachine;
-}
+class CStatements;
+} // namespace Machine
 
 // Runs a parsed program as a resumable machine. The host calls Step when a run starts and
 // after each key it hands over with SetKey; Step runs the program's flat code (see
@@ -46,9 +48,11 @@ class CMachine;
 // Run states after Step: waiting for a key (false, IsWaitingForKey()), failed (Error()),
 // ended (true without an error), still running after its instruction budget (false,
 // IsRunning()), stopped at a breakpoint (false, neither waiting nor running).
-class CInterpreter final : public IEvaluatorState,
-                           public System::IErrorSink,
-                           public System::IVariableBytes
+//
+// The interpreter keeps the run's state, the keys and what the host reaches; finding
+// variables (CVariableAddressing), their byte view (CByteTransfer) and the breakpoint log
+// (CBreakpointLog) are classes of their own.
+class CInterpreter final : public IEvaluatorState, public System::IErrorSink
 {
 public:
     // aCommandLine (UTF-8) is what COMMAND$ returns. Nothing runs until the first Step.
@@ -95,137 +99,29 @@ public:
     bool IsWaitingForKey() const { return mWaitingForKey; }
     // Hands a key to the program; it replaces a key that was not yet consumed.
     void SetKey(EKey aKey);
-    // The display text of a value, as the breakpoint log shows it: 5(%), 5(&), 0.5(!),
-    // "text", ref to NAME, arrayref to NAME.
-    std::string ShowValue(const Program::CValue& aValue) const;
-    // The slot of a variable of the current procedure (or a shared one) for reading,
-    // following a parameter's stored reference; null after reporting "Subscript out of
-    // range.". Inline, with the rarer paths out of line: it runs for every variable that the
-    // compiler could not resolve to a slot.
-    Program::CValue* FindValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                               std::int32_t aRecordOffset)
-    {
-        CVariable& variable =
-            (aName.Shared() ? mSharedVariables : CurrentFrame().Variables()).Variable(aName.Slot());
-        if (variable.HoldsReference()) [[unlikely]]
-        {
-            return FindReferencedValue(aName, aSubscripts, aRecordOffset);
-        }
-        Program::CValue* slot = variable.GetOwnSlot(aSubscripts, aRecordOffset);
-        if (slot == nullptr) [[unlikely]]
-        {
-            SetError("Subscript out of range.");
-        }
-        return slot;
-    }
-    // The slot an assignment to aName writes: FindValue's, or the caller's result slot for
-    // the running FUNCTION's own name.
-    Program::CValue* FindTarget(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                                std::int32_t aRecordOffset);
+    // The display text of a value, as the breakpoint log shows it (see CBreakpointLog).
+    std::string ShowValue(const Program::CValue& aValue) const { return mBreakpointLog.ShowValue(aValue); }
+
     // Runs an extension command with its arguments' values (EExtensionCommand lists them);
     // they reach the host. False after a run-time error (a malformed tune).
     bool ExtensionCommand(Program::EExtensionCommand aCommand, std::span<const Program::CValue> aArguments);
-    // A reference to the whole array aName in the current frame (or the shared variables
-    // when aName.Shared()).
-    Program::CReference TakeArrayReference(const Program::CName& aName, const Program::CType& aType);
-    // A reference to one slot of aName: subscripts (empty for a scalar), record leaf (0
-    // otherwise), and the type of what is designated. aName and aType must belong to the
-    // program (CReference borrows them).
-    Program::CReference TakeReference(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                                      std::int32_t aRecordOffset, const Program::CType& aType);
-    // The slot that holds the designated variable's value; null after an error. Valid until
-    // frames are pushed or popped or an array is resized: a loop steps its variable in place.
-    Program::CValue* VariableSlot(const Program::CReference& aReference) { return FindSlot(aReference); }
-    // Stores aValue; writing the running FUNCTION's own name sets its result. False after an
-    // error.
-    bool WriteVariable(const Program::CReference& aTarget, const Program::CValue& aValue);
-    // REDIM: new element counts per dimension. False after an error.
-    bool ResizeArray(const Program::CName& aName, std::span<const std::int32_t> aNewDimensions);
     System::IFileSystem& FileSystem() override { return mFileSystem; }
     System::IGraphics& Graphics() { return mGraphics; }
     // Records a run-time error; the caller then returns false or null.
     void SetError(std::string_view aMessage) override;
-    // Selects the variable DEF SEG designates; nullopt clears it.
-    void SetDefSeg(std::optional<Program::CReference> aReference);
-    // Writes bytes into the DEF SEG variable (BLOAD). False after an error.
-    bool WriteData(CByteView aData);
-    // Writes bytes into the designated variable's byte view (GET). False after an error.
-    bool WriteData(CByteView aData, const Program::CReference& aReference);
-    bool ReadData(const Program::CReference& aReference, std::int32_t aByteSize, CByteString& aData) override;
-    // The bytes the designated variable occupies: the current length of a String, otherwise
-    // its type's ByteSize; -1 after an error (a record that holds a STRING has no byte size).
-    std::int32_t ValueSize(const Program::CReference& aTarget);
 
-    // IEvaluatorState (SetError and FileSystem above); IErrorSink and IVariableBytes are
-    // SetError and ReadData above, for the devices.
+    // IEvaluatorState (SetError and FileSystem above)
     bool GetKey(EKey& aKey) override;
     const CByteString& CommandLine() override { return mCommandLine; }
 
 private:
     friend class Machine::CMachine;
+    friend class Machine::CStatements;
 
     // The instruction that failed last.
     const Program::IInstruction& GetInstruction() const;
-
-    CStackFrame& CurrentFrame() const { return *mStack.back(); }
-    // The call that the frame at aStackFrame runs (see CStackFrame::mCall).
-    std::uint64_t FrameCall(std::int32_t aStackFrame) const;
     // Reports "Out of memory." for the array that the budget refused, at its declaration.
     void ReportRefusedArray();
-    void BreakpointHit(const Program::IInstruction& aInstruction);
-    // A FUNCTION assigns its result by writing its own name.
-    bool IsFunctionResult(const Program::CName& aName) const;
-    // Where the running FUNCTION's result goes: the slot of its caller's frame.
-    Program::CValue& CallerResult() const { return mStack[mStack.size() - 2]->mReturnValue; }
-    // That slot as a variable of the FUNCTION's type, for the statements that use the
-    // FUNCTION's name as their variable (FOR, MID$, GET, PUT): its initial value until the
-    // FUNCTION sets it.
-    Program::CValue& FunctionResultSlot();
-    // The collection that holds aName's variable: the shared one or that of a frame.
-    // Inline, as is FindSlot: a loop finds its variable through them on every step.
-    CVariableCollection* Collection(const Program::CName& aName, std::int32_t aStackFrame) const
-    {
-        CVariableCollection* collection = nullptr;
-        if (aName.Shared())
-        {
-            collection = const_cast<CVariableCollection*>(&mSharedVariables);
-        }
-        else if (aStackFrame >= 0 && static_cast<std::size_t>(aStackFrame) < mStack.size())
-        {
-            collection = &mStack[static_cast<std::size_t>(aStackFrame)]->Variables();
-        }
-        return collection != nullptr && aName.Slot() < collection->Size() ? collection : nullptr;
-    }
-    // Follows a by-reference or array parameter to the variable it designates, so that a
-    // reference handed on never leads to another reference.
-    Program::CReference Resolve(const Program::CReference& aReference) const;
-    // The slot a reference designates; null after reporting "Subscript out of range.".
-    // References are resolved when they are taken (TakeReference), so a stored reference
-    // of a parameter has already been followed.
-    Program::CValue* FindSlot(const Program::CReference& aReference)
-    {
-        if (IsFunctionResult(aReference.Name())) [[unlikely]]
-        {
-            return &FunctionResultSlot();
-        }
-        CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
-        Program::CValue* slot =
-            collection == nullptr ? nullptr
-                                  : collection->Variable(aReference.Name().Slot())
-                                        .GetReference(aReference.Subscripts(), aReference.RecordOffset());
-        if (slot == nullptr) [[unlikely]]
-        {
-            SetError("Subscript out of range.");
-        }
-        return slot;
-    }
-    // FindValue for a parameter bound to the caller's variable or array.
-    Program::CValue* FindReferencedValue(const Program::CName& aName, std::span<const std::int32_t> aSubscripts,
-                                         std::int32_t aRecordOffset);
-    // The variable and start slot of a reference for the byte view; null after an error.
-    CVariable* FindDataStart(const Program::CReference& aReference, std::int32_t& aStartSlot);
-    // The identifier of the variable a reference designates, as declared.
-    std::string DeclaredIdentifier(const Program::CReference& aReference) const;
 
     Program::CProgramPtr mProgram;
     CEvaluator mEvaluator;
@@ -233,18 +129,20 @@ private:
     System::CGraphics mGraphics;
     System::CSound mSound;
     IInputExternal& mInputExternal;
-    IInterpreterLog& mLog;
     // COMMAND$, in code page 437.
     CByteString mCommandLine;
     // The slots of every array of the run, shared variables and frames alike; declared
     // before them, so it outlives them all.
     CArrayBudget mArrayBudget;
     CVariableCollection mSharedVariables;
-    // The call stack; the last frame is the current one. Never empty.
-    std::vector<std::unique_ptr<CStackFrame>> mStack;
+    // Never empty.
+    CCallStack mStack;
     // The frames of returned calls, kept per procedure for the next call: by procedure
     // index, null for a procedure declared without a body.
     std::vector<std::unique_ptr<CFramePool>> mFramePools;
+    CVariableAddressing mVariables;
+    CByteTransfer mBytes;
+    CBreakpointLog mBreakpointLog;
     bool mWaitingForKey = false;
     // The last Step returned because it spent its instruction budget.
     bool mRunning = false;
@@ -253,10 +151,6 @@ private:
     std::string mErrorMessage;
     // The array whose declaration the error names instead of an instruction; null = none.
     const Program::CVariableInfo* mRefusedArray = nullptr;
-    std::optional<Program::CReference> mDefSegReference;
-    // The call whose frame held the DEF SEG variable when it was selected (see
-    // CStackFrame::mCall); a frame at the same depth later is another call's.
-    std::uint64_t mDefSegCall = 0;
     // Calls started so far, which numbers each call.
     std::uint64_t mCallCount = 0;
     // Runs the program's code; made last, once the frames it starts from exist.

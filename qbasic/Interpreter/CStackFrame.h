@@ -6,6 +6,7 @@
 #include "util/Contracts.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -77,5 +78,8 @@ private:
     std::size_t mParameterCount;
     CVariableCollection mVariables;
 };
+
+// The interpreter's call stack; the last frame is the running one.
+using CCallStack = std::vector<std::unique_ptr<CStackFrame>>;
 
 } // namespace QBasic::Interpreter

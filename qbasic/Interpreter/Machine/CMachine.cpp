@@ -2,6 +2,7 @@
 
 #include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CInterpreter.h"
+#include "qbasic/Interpreter/CSubscripts.h"
 #include "qbasic/Interpreter/Machine/CCompiler.h"
 #include "qbasic/Interpreter/Machine/CStatements.h"
 #include "qbasic/Program/CNumberRules.h"
@@ -254,7 +255,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
                 break;
             }
             const Program::CVariableUnit& unit = code.Variable(operation.mA);
-            const CValue* slot = mCore.FindValue(unit.Name(), {}, unit.RecordOffset());
+            const CValue* slot = mCore.mVariables.FindValue(unit.Name(), {}, unit.RecordOffset());
             if (slot == nullptr)
             {
                 return failed();
@@ -282,7 +283,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         {
             const Program::CVariableUnit& unit = code.Variable(operation.mA);
             CSubscripts numbers;
-            const CValue* slot = mCore.FindValue(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
+            const CValue* slot =
+                mCore.mVariables.FindValue(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
             if (slot == nullptr)
             {
                 return failed();
@@ -296,8 +298,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             const Program::CVariableUnit& unit = code.Variable(operation.mA);
             CSubscripts numbers;
             const Program::CReference reference =
-                mCore.TakeReference(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset(),
-                                    unit.TargetType());
+                mCore.mVariables.TakeReference(unit.Name(), subscripts(operation.mC, numbers),
+                                               unit.RecordOffset(), unit.TargetType());
             sp -= operation.mC;
             *sp++ = CValue::Reference(reference);
             break;
@@ -305,7 +307,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::LoadArray:
         {
             const Program::CVariableUnit& unit = code.Variable(operation.mA);
-            *sp++ = CValue::ArrayReference(mCore.TakeArrayReference(unit.Name(), unit.Type()));
+            *sp++ = CValue::ArrayReference(mCore.mVariables.TakeArrayReference(unit.Name(), unit.Type()));
             break;
         }
         case EOpcode::StoreLocal:
@@ -342,7 +344,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             CValue& value = sp[-1];
             --sp;
             CSubscripts numbers;
-            CValue* slot = mCore.FindTarget(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
+            CValue* slot =
+                mCore.mVariables.FindTarget(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
             ++sp;
             if (slot == nullptr)
             {
@@ -834,7 +837,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::ForTest:
         {
             const CValue* slots = aFrame.mStack.data() + operation.mB;
-            const CValue* variable = mCore.VariableSlot(slots[0].Reference());
+            const CValue* variable = mCore.mVariables.FindSlot(slots[0].Reference());
             if (variable == nullptr)
             {
                 return failed();
@@ -850,7 +853,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             const CValue* slots = aFrame.mStack.data() + operation.mB;
             const Program::CReference& target = slots[0].Reference();
             // The loop variable is stepped in its slot: found once, read and written there.
-            CValue* variable = mCore.VariableSlot(target);
+            CValue* variable = mCore.mVariables.FindSlot(target);
             if (variable == nullptr ||
                 !evaluator.BinaryOperator(*variable, slots[2], Program::EBinaryOperator::Add,
                                           target.Type().PrimitiveType(), *variable))
@@ -874,7 +877,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             aFrame.mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
             break;
         case EOpcode::AssignScratchTarget:
-            if (!mCore.WriteVariable(aFrame.mStack[static_cast<std::size_t>(operation.mB)].Reference(), sp[-1]))
+            if (!mCore.mVariables.Assign(aFrame.mStack[static_cast<std::size_t>(operation.mB)].Reference(),
+                                         std::move(sp[-1])))
             {
                 return failed();
             }
@@ -904,7 +908,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         {
             const auto& instructions = code.Procedure().Instructions();
             const std::int32_t offset = static_cast<std::int32_t>(pc - 1 - operations);
-            mCore.BreakpointHit(*instructions[static_cast<std::size_t>(code.InstructionAt(offset))]);
+            mCore.mBreakpointLog.Hit(*instructions[static_cast<std::size_t>(code.InstructionAt(offset))],
+                                     aFrame.Variables());
             return leave(pc - 1, EExit::Stopped);
         }
         case EOpcode::Statement:

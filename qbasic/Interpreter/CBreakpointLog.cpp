@@ -1,0 +1,55 @@
+#include "qbasic/Interpreter/CBreakpointLog.h"
+
+#include "qbasic/CCP437Encoder.h"
+#include "qbasic/Interpreter/CVariableAddressing.h"
+#include "qbasic/Interpreter/CVariableCollection.h"
+#include "util/Contracts.h"
+
+#include <charconv>
+
+namespace QBasic::Interpreter
+{
+
+using Program::CValue;
+using Program::EPrimitiveType;
+
+std::string CBreakpointLog::ShowValue(const CValue& aValue) const
+{
+    switch (aValue.Type())
+    {
+    case EPrimitiveType::Integer:
+        return std::to_string(aValue.IntegralValue()) + "(%)";
+    case EPrimitiveType::Long:
+        return std::to_string(aValue.IntegralValue()) + "(&)";
+    case EPrimitiveType::Single:
+    {
+        // The shortest decimal that reads back as the same float.
+        char text[32];
+        const auto result = std::to_chars(std::begin(text), std::end(text), aValue.SingleValue());
+        return std::string(text, result.ptr) + "(!)";
+    }
+    case EPrimitiveType::String:
+        return "\"" + CCP437Encoder().Decode(aValue.StringValue()) + "\"";
+    case EPrimitiveType::ArrayReference:
+        return "arrayref to " + mVariables.DeclaredIdentifier(aValue.Reference());
+    case EPrimitiveType::Reference:
+        return "ref to " + mVariables.DeclaredIdentifier(aValue.Reference());
+    }
+    Util::FailContract("a known value kind", std::source_location::current());
+}
+
+void CBreakpointLog::Hit(const Program::IInstruction& aInstruction,
+                         const CVariableCollection& aVariables) const
+{
+    // Lines are shown 1-based, as in every other message that names a source line.
+    mLog.TraceLog("Breakpoint at line " + std::to_string(aInstruction.Line() + 1));
+    mLog.TraceLog("Variables:");
+    for (std::int32_t slot = 0; slot < aVariables.Size(); ++slot)
+    {
+        const auto values = aVariables.Variable(slot).Values();
+        const std::string text = values.empty() || values.front().IsNull() ? "" : ShowValue(values.front());
+        mLog.TraceLog(aVariables.Table().Identifier(slot).Identifier() + ": " + text);
+    }
+}
+
+} // namespace QBasic::Interpreter
