@@ -39,7 +39,7 @@ public:
         return frame;
     }
     // Takes back a frame of this pool whose call has returned.
-    void Give(std::unique_ptr<CStackFrame> aFrame)
+    void Give(std::unique_ptr<CStackFrame>&& aFrame)
     {
         Util::Require(aFrame != nullptr && aFrame->Pool() == this, "a frame goes back to its own pool");
         mFrames.push_back(std::move(aFrame));

@@ -6,7 +6,8 @@ namespace QBasic::Interpreter
 {
 
 CStackFrame::CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPool, CArrayBudget* aBudget)
-    : mStack(static_cast<std::size_t>(aProcedure.StackSize())), mProcedure(&aProcedure), mPool(aPool),
+    : mStack(static_cast<std::size_t>(aProcedure.StackSize())),
+      mParameterSlots(aProcedure.ArgumentVariables().size()), mProcedure(&aProcedure), mPool(aPool),
       mFunction(aProcedure.Info() != nullptr && aProcedure.Info()->ReturnType() != nullptr),
       mParameterCount(aProcedure.ArgumentVariables().size()),
       mVariables(aProcedure.Variables(), aBudget)

@@ -70,6 +70,9 @@ public:
     std::int32_t mPc = 0;
     std::int32_t mOperandBase = 0;
     std::int32_t mOperandCount = 0;
+    // Per parameter, the slot flat code reads and writes it through, found once per call;
+    // null where it is found on each access (see Machine::CMachine::ReferredSlot).
+    std::vector<Program::CValue*> mParameterSlots;
 
 private:
     const Program::CProcedure* mProcedure;

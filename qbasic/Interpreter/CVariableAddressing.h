@@ -91,6 +91,13 @@ public:
     // The array aName declares in the running procedure, or the caller's array an array
     // parameter designates.
     CVariable& FindArray(const Program::CName& aName);
+    // The variable a resolved reference designates (not the running FUNCTION's result); null
+    // when it names no variable of a frame on the stack.
+    CVariable* FindVariable(const Program::CReference& aReference) const
+    {
+        CVariableCollection* collection = Collection(aReference.Name(), aReference.StackFrame());
+        return collection == nullptr ? nullptr : &collection->Variable(aReference.Name().Slot());
+    }
     // The variable a reference leads to and the slot of its byte view that the reference
     // starts at; null after an error. The running FUNCTION's result is no variable: ask
     // IsFunctionResult and FunctionResultSlot first.

@@ -160,6 +160,26 @@ bool IsComparison(EBinaryOperator aOperator)
     return aOperator >= EBinaryOperator::Equal && aOperator <= EBinaryOperator::GreaterOrEqual;
 }
 
+// The D field of an operation that compares with a constant (see ECompare).
+std::uint8_t ComparisonCode(EBinaryOperator aOperator)
+{
+    switch (aOperator)
+    {
+    case EBinaryOperator::Equal:
+        return static_cast<std::uint8_t>(ECompare::Equal);
+    case EBinaryOperator::NotEqual:
+        return static_cast<std::uint8_t>(ECompare::NotEqual);
+    case EBinaryOperator::Less:
+        return static_cast<std::uint8_t>(ECompare::Less);
+    case EBinaryOperator::LessOrEqual:
+        return static_cast<std::uint8_t>(ECompare::LessOrEqual);
+    case EBinaryOperator::Greater:
+        return static_cast<std::uint8_t>(ECompare::Greater);
+    default:
+        return static_cast<std::uint8_t>(ECompare::GreaterOrEqual);
+    }
+}
+
 
 // 1 in the loop variable's kind: the step of a FOR without STEP.
 CValue One(EPrimitiveType aKind)
@@ -408,6 +428,8 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
         Emit(EOpcode::StoreResult, 0, 0, 0, -1);
         break;
     case EPlace::Parameter:
+        Emit(EOpcode::StoreParameter, VariableIndex(target), target.Name().Slot(), target.RecordOffset(), -1);
+        break;
     case EPlace::Other:
         Emit(EOpcode::StoreVariable, VariableIndex(target), 0, count, -1 - count);
         break;
@@ -582,9 +604,18 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
             kinds.pop_back();
             constants.pop_back();
             const SKind right = kinds.back();
-            kinds.back() = ConstantStep(binary.Operator(), binary.ResultType(), left, right, constants.back())
-                               ? right
-                               : Binary(binary.Operator(), binary.ResultType(), left, right);
+            if (ConstantStep(binary.Operator(), binary.ResultType(), left, right, constants.back()))
+            {
+                kinds.back() = right;
+            }
+            else if (ConstantComparison(binary.Operator(), left, right, constants.back()))
+            {
+                kinds.back() = Integer;
+            }
+            else
+            {
+                kinds.back() = Binary(binary.Operator(), binary.ResultType(), left, right);
+            }
             constants.back() = -1;
             continue;
         }
@@ -674,14 +705,34 @@ bool CCompiler::ConstantStep(EBinaryOperator aOperator, EPrimitiveType aResultTy
     {
         return false;
     }
-    const std::int32_t constant = mCode.Constant(mCode.mCode[static_cast<std::size_t>(aRightConstant)].mA).IntegralValue();
-    mCode.mCode.erase(mCode.mCode.begin() + aRightConstant);
-    mDepth -= 1;
+    const std::int32_t constant = TakeConstant(aRightConstant);
     const bool add = aOperator == EBinaryOperator::Add;
     Emit(aResultType == Integer ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
                                 : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
          0, 0, constant, 0);
     return true;
+}
+
+bool CCompiler::ConstantComparison(EBinaryOperator aOperator, SKind aLeft, SKind aRight, std::ptrdiff_t aRightConstant)
+{
+    if (aRightConstant < 0 || !IsComparison(aOperator) || !IsIntegral(aLeft) || !IsIntegral(aRight))
+    {
+        return false;
+    }
+    const std::int32_t constant = TakeConstant(aRightConstant);
+    Emit(EOpcode::CompareConstant, 0, 0, constant, 0);
+    mCode.mCode.back().mD = ComparisonCode(aOperator);
+    return true;
+}
+
+std::int32_t CCompiler::TakeConstant(std::ptrdiff_t aAt)
+{
+    // Nothing between the constant and the end of the code has recorded a position yet: the
+    // operations after it only compute the left operand.
+    const std::int32_t constant = mCode.Constant(mCode.mCode[static_cast<std::size_t>(aAt)].mA).IntegralValue();
+    mCode.mCode.erase(mCode.mCode.begin() + aAt);
+    mDepth -= 1;
+    return constant;
 }
 
 CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight)
@@ -853,43 +904,46 @@ void CCompiler::EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB,
     // A comparison of two numbers that only decides a jump becomes one operation with it.
     if (aOpcode == EOpcode::JumpIfZero && !mCode.mCode.empty())
     {
-        const EOpcode fused = FusedJump(mCode.mCode.back().mOpcode);
+        const SOperation comparison = mCode.mCode.back();
+        const EOpcode fused = FusedJump(comparison.mOpcode);
         if (fused != EOpcode::Nop)
         {
             mCode.mCode.pop_back();
             mDepth += 1;
             aOpcode = fused;
             aStackEffect = -2;
-            if (LocalAgainstConstant(aOpcode, aTarget))
+        }
+        else if (comparison.mOpcode == EOpcode::CompareConstant)
+        {
+            mCode.mCode.pop_back();
+            if (LocalAgainstConstant(comparison, aTarget))
             {
                 return;
             }
+            mJumps.emplace_back(mCode.mCode.size(), aTarget);
+            Emit(EOpcode::JumpUnlessConstant, -1, 0, comparison.mC, aStackEffect);
+            mCode.mCode.back().mD = comparison.mD;
+            return;
         }
     }
     mJumps.emplace_back(mCode.mCode.size(), aTarget);
     Emit(aOpcode, -1, aB, 0, aStackEffect);
 }
 
-bool CCompiler::LocalAgainstConstant(EOpcode aJump, std::int32_t aTarget)
+bool CCompiler::LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget)
 {
-    // The operands were pushed right first: [PushConstant number, LoadLocal variable].
+    // The left operand is a whole INTEGER or LONG local, loaded just before the comparison.
     auto& code = mCode.mCode;
-    if (code.size() < 2 || code.back().mOpcode != EOpcode::LoadLocal || code.back().mB != 0 ||
-        code[code.size() - 2].mOpcode != EOpcode::PushConstant)
-    {
-        return false;
-    }
-    const CValue& constant = mCode.Constant(code[code.size() - 2].mA);
-    if (!IsIntegral(constant.Type()))
+    if (code.empty() || code.back().mOpcode != EOpcode::LoadLocal || code.back().mB != 0)
     {
         return false;
     }
     const std::int32_t slot = code.back().mA;
-    code.resize(code.size() - 2);
-    mDepth -= 2;
+    code.pop_back();
+    mDepth -= 1;
     mJumps.emplace_back(code.size(), aTarget);
-    Emit(EOpcode::JumpUnlessLocalConstant, -1, slot, constant.IntegralValue(), 0);
-    code.back().mD = static_cast<std::uint8_t>(static_cast<int>(aJump) - static_cast<int>(EOpcode::JumpUnlessEqual));
+    Emit(EOpcode::JumpUnlessLocalConstant, -1, slot, aComparison.mC, 0);
+    code.back().mD = aComparison.mD;
     return true;
 }
 

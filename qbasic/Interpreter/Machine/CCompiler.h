@@ -58,6 +58,11 @@ private:
     // as one operation on the left operand; false when it is not one.
     bool ConstantStep(Program::EBinaryOperator aOperator, Program::EPrimitiveType aResultType, SKind aLeft,
                       SKind aRight, std::ptrdiff_t aRightConstant);
+    // The same for a comparison of two INTEGER or LONG numbers, the right one a constant.
+    bool ConstantComparison(Program::EBinaryOperator aOperator, SKind aLeft, SKind aRight,
+                            std::ptrdiff_t aRightConstant);
+    // Removes the constant pushed at aAt, an INTEGER or LONG, from the code; its number.
+    std::int32_t TakeConstant(std::ptrdiff_t aAt);
     SKind Unary(Program::EUnaryOperator aOperator, SKind aOperand);
     SKind Builtin(Program::EBuiltinFunction aFunction, const std::vector<Program::CExpressionPtr>& aArguments);
     // Converts the operand at aDepth (0 = top) from aFrom to aTo, typed where both are known.
@@ -85,9 +90,9 @@ private:
     void Emit(EOpcode aOpcode, std::int32_t aA, std::int32_t aB, std::int32_t aC, std::int32_t aStackEffect);
     // A jump to instruction aTarget, resolved when every instruction has its start.
     void EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB, std::int32_t aStackEffect);
-    // Makes the jump just fused from a comparison one that reads its operands from a local
-    // and a constant, when those were the two operations before it; false when they were not.
-    bool LocalAgainstConstant(EOpcode aJump, std::int32_t aTarget);
+    // Makes the jump just fused from a comparison with a constant one that reads its left
+    // operand from a local, when the operation before it loaded that local; false when not.
+    bool LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget);
     std::int32_t Constant(const Program::CValue& aValue);
     std::int32_t VariableIndex(const Program::CVariableUnit& aUnit);
 

@@ -36,6 +36,27 @@ bool LoopFinished(const CValue& aVariable, const CValue* aSlots)
     return (step > 0 && value > end) || (step < 0 && value < end);
 }
 
+// Whether aLeft aComparison aRight holds, for an operation that compares with a constant.
+bool Holds(std::uint8_t aComparison, std::int32_t aLeft, std::int32_t aRight)
+{
+    switch (static_cast<ECompare>(aComparison))
+    {
+    case ECompare::Equal:
+        return aLeft == aRight;
+    case ECompare::NotEqual:
+        return aLeft != aRight;
+    case ECompare::Less:
+        return aLeft < aRight;
+    case ECompare::LessOrEqual:
+        return aLeft <= aRight;
+    case ECompare::Greater:
+        return aLeft > aRight;
+    case ECompare::GreaterOrEqual:
+        return aLeft >= aRight;
+    }
+    return false;
+}
+
 bool IsZero(const CValue& aValue)
 {
     return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() == 0.0f : aValue.IntegralValue() == 0;
@@ -91,33 +112,19 @@ bool CMachine::Run(std::int64_t aBudget)
         return true;
     }
     mBudget = aBudget;
-    while (true)
+    switch (Execute())
     {
-        switch (Execute(*mCore.mStack.back()))
-        {
-        case EExit::Switch:
-            break;
-        case EExit::Ended:
-        case EExit::Failed:
-            return true;
-        case EExit::Spent:
-            mCore.mRunning = true;
-            return false;
-        case EExit::Waiting:
-        case EExit::Stopped:
-            return false;
-        }
+    case EExit::Ended:
+    case EExit::Failed:
+        return true;
+    case EExit::Spent:
+        mCore.mRunning = true;
+        return false;
+    case EExit::Waiting:
+    case EExit::Stopped:
+        break;
     }
-}
-
-void CMachine::Reserve(std::int32_t aFrom, std::int32_t aCount)
-{
-    // One spare slot: an operation may write the slot above the top before it counts it.
-    const auto needed = static_cast<std::size_t>(aFrom + aCount + 1);
-    if (mOperands.size() < needed)
-    {
-        mOperands.resize(std::max(needed, mOperands.size() * 2));
-    }
+    return false;
 }
 
 CMachine::EExit CMachine::Fail(CStackFrame& aFrame, std::int32_t aOffset)
@@ -153,7 +160,16 @@ bool CMachine::Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t a
     }
     frame->mCall = ++mCore.mCallCount;
     const std::int32_t first = aFrame.mOperandBase + aFrame.mOperandCount - aCount;
-    frame->Bind(std::span(mOperands.data() + first, static_cast<std::size_t>(aCount)));
+    // Each parameter is bound, and the slot it is read and written through found, in one pass.
+    Util::Require(static_cast<std::size_t>(aCount) == frame->mParameterSlots.size(), "one argument per parameter");
+    CVariableCollection& variables = frame->Variables();
+    for (std::int32_t index = 0; index < aCount; ++index)
+    {
+        CVariable& parameter = variables.Compiled(index);
+        parameter.Bind(mOperands[static_cast<std::size_t>(first + index)]);
+        frame->mParameterSlots[static_cast<std::size_t>(index)] =
+            parameter.HoldsReference() ? ReferredSlot(parameter) : &parameter.Own(0);
+    }
     aFrame.mOperandCount -= aCount;
     aFrame.mReturnValue = CValue();
     frame->mCode = mProcedures[static_cast<std::size_t>(aProcedure)].get();
@@ -163,52 +179,98 @@ bool CMachine::Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t a
     return true;
 }
 
-void CMachine::Return()
+CValue* CMachine::ReferredSlot(const CVariable& aParameter)
 {
-    std::unique_ptr<CStackFrame> frame = std::move(mCore.mStack.back());
-    mCore.mStack.pop_back();
-    CStackFrame& caller = *mCore.mStack.back();
-    if (frame->IsFunction())
+    const CValue& bound = aParameter.Values().front();
+    if (bound.Type() != EPrimitiveType::Reference)
     {
-        CValue& result = caller.mReturnValue;
-        mOperands[static_cast<std::size_t>(caller.mOperandBase + caller.mOperandCount++)] =
-            result.IsNull() ? Program::InitialValue(frame->Procedure().Info()->ReturnType()->PrimitiveType())
-                            : std::move(result);
+        return nullptr;
     }
-    CFramePool& pool = *frame->Pool();
-    pool.Give(std::move(frame));
+    // References are resolved when taken: the target holds its own values, unless it is the
+    // running FUNCTION's result, whose slot depends on the frame that reads it.
+    const Program::CReference& target = bound.Reference();
+    if (!target.Subscripts().empty() || target.Name().IsFunctionResult())
+    {
+        return nullptr;
+    }
+    // A scalar or record keeps its slots for as long as its frame lives, which is longer than
+    // the call; the parameter's leaves must lie inside it, as a lookup would check.
+    CVariable* variable = mCore.mVariables.FindVariable(target);
+    if (variable == nullptr || !variable->Dimensions().empty() || variable->HoldsReference() ||
+        target.RecordOffset() + aParameter.TypeSize() > variable->TypeSize())
+    {
+        return nullptr;
+    }
+    return &variable->Own(target.RecordOffset());
 }
 
-CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
+void CMachine::Return()
 {
-    const CCompiledProcedure& code = *aFrame.mCode;
-    const SOperation* const operations = code.Code();
-    const SOperation* pc = operations + aFrame.mPc;
-    CValue* const base = mOperands.data() + aFrame.mOperandBase;
+    auto& stack = mCore.mStack;
+    CStackFrame& frame = *stack.back();
+    if (frame.IsFunction())
+    {
+        CStackFrame& caller = *stack[stack.size() - 2];
+        CValue& operand = mOperands[static_cast<std::size_t>(caller.mOperandBase + caller.mOperandCount++)];
+        CValue& result = caller.mReturnValue;
+        if (result.IsNull()) [[unlikely]]
+        {
+            // The FUNCTION never assigned its result.
+            operand = Program::InitialValue(frame.Procedure().Info()->ReturnType()->PrimitiveType());
+        }
+        else
+        {
+            operand = std::move(result);
+        }
+    }
+    CFramePool& pool = *frame.Pool();
+    pool.Give(std::move(stack.back()));
+    stack.pop_back();
+}
+
+CMachine::EExit CMachine::Execute()
+{
+    // The state of the frame on top of the call stack, loaded by enter when a call or a return
+    // changes the frame, and saved back into the frame when the run stops.
+    CStackFrame* frame = nullptr;
+    const CCompiledProcedure* code = nullptr;
+    const SOperation* operations = nullptr;
+    const SOperation* pc = nullptr;
+    CValue* base = nullptr;
     // The next free operand; sp[-1] is the top, the left operand of a binary operation.
-    CValue* sp = base + aFrame.mOperandCount;
-    CVariableCollection& locals = aFrame.Variables();
+    CValue* sp = nullptr;
+    CVariableCollection* locals = nullptr;
     CVariableCollection& shared = mCore.mSharedVariables;
     CEvaluator& evaluator = mCore.mEvaluator;
 
+    const auto enter = [&]
+    {
+        frame = mCore.mStack.back().get();
+        code = frame->mCode;
+        operations = code->Code();
+        pc = operations + frame->mPc;
+        base = mOperands.data() + frame->mOperandBase;
+        sp = base + frame->mOperandCount;
+        locals = &frame->Variables();
+    };
     // Leaves the frame with its state saved; the operation at aResume runs next.
     const auto leave = [&](const SOperation* aResume, EExit aExit)
     {
-        aFrame.mPc = static_cast<std::int32_t>(aResume - operations);
-        aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
+        frame->mPc = static_cast<std::int32_t>(aResume - operations);
+        frame->mOperandCount = static_cast<std::int32_t>(sp - base);
         return aExit;
     };
     // Reports aMessage at the operation just taken.
     const auto fail = [&](const char* aMessage)
     {
         mCore.SetError(aMessage);
-        aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
-        return Fail(aFrame, static_cast<std::int32_t>(pc - 1 - operations));
+        frame->mOperandCount = static_cast<std::int32_t>(sp - base);
+        return Fail(*frame, static_cast<std::int32_t>(pc - 1 - operations));
     };
     const auto failed = [&]
     {
-        aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
-        return Fail(aFrame, static_cast<std::int32_t>(pc - 1 - operations));
+        frame->mOperandCount = static_cast<std::int32_t>(sp - base);
+        return Fail(*frame, static_cast<std::int32_t>(pc - 1 - operations));
     };
     // The subscripts of a variable operation: the top aCount operands, as numbers.
     const auto subscripts = [&](std::int32_t aCount, CSubscripts& aNumbers)
@@ -230,6 +292,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         return leave(pc, EExit::Spent);                                                                      \
     }
 
+    enter();
     while (true)
     {
         const SOperation& operation = *pc++;
@@ -238,23 +301,22 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::Nop:
             break;
         case EOpcode::PushConstant:
-            *sp++ = code.Constant(operation.mA);
+            *sp++ = code->Constant(operation.mA);
             break;
         case EOpcode::LoadLocal:
-            *sp++ = locals.Compiled(operation.mA).Own(operation.mB);
+            *sp++ = locals->Compiled(operation.mA).Own(operation.mB);
             break;
         case EOpcode::LoadShared:
             *sp++ = shared.Compiled(operation.mA).Own(operation.mB);
             break;
         case EOpcode::LoadParameter:
         {
-            CVariable& variable = locals.Compiled(operation.mB);
-            if (!variable.HoldsReference()) [[likely]]
+            if (const CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(operation.mB)]) [[likely]]
             {
-                *sp++ = variable.Own(operation.mC);
+                *sp++ = bound[operation.mC];
                 break;
             }
-            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(operation.mA);
             const CValue* slot = mCore.mVariables.FindValue(unit.Name(), {}, unit.RecordOffset());
             if (slot == nullptr)
             {
@@ -267,7 +329,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::LoadSharedElement:
         {
             CVariable& array =
-                (operation.mOpcode == EOpcode::LoadLocalElement ? locals : shared).Compiled(operation.mA);
+                (operation.mOpcode == EOpcode::LoadLocalElement ? *locals : shared).Compiled(operation.mA);
             CSubscripts numbers;
             const CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
                                                    : array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
@@ -281,7 +343,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::LoadVariable:
         {
-            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(operation.mA);
             CSubscripts numbers;
             const CValue* slot =
                 mCore.mVariables.FindValue(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
@@ -295,7 +357,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::LoadReference:
         {
-            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(operation.mA);
             CSubscripts numbers;
             const Program::CReference reference =
                 mCore.mVariables.TakeReference(unit.Name(), subscripts(operation.mC, numbers),
@@ -306,12 +368,12 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::LoadArray:
         {
-            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(operation.mA);
             *sp++ = CValue::ArrayReference(mCore.mVariables.TakeArrayReference(unit.Name(), unit.Type()));
             break;
         }
         case EOpcode::StoreLocal:
-            locals.Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
+            locals->Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
             break;
         case EOpcode::StoreShared:
             shared.Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
@@ -320,7 +382,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::StoreSharedElement:
         {
             CVariable& array =
-                (operation.mOpcode == EOpcode::StoreLocalElement ? locals : shared).Compiled(operation.mA);
+                (operation.mOpcode == EOpcode::StoreLocalElement ? *locals : shared).Compiled(operation.mA);
             CValue& value = *--sp;
             CSubscripts numbers;
             CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
@@ -334,13 +396,29 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             sp -= operation.mC;
             break;
         }
+        case EOpcode::StoreParameter:
+        {
+            if (CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(operation.mB)]) [[likely]]
+            {
+                bound[operation.mC] = std::move(*--sp);
+                break;
+            }
+            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            CValue* slot = mCore.mVariables.FindTarget(unit.Name(), {}, unit.RecordOffset());
+            if (slot == nullptr)
+            {
+                return failed();
+            }
+            *slot = std::move(*--sp);
+            break;
+        }
         case EOpcode::StoreResult:
             // The caller's frame holds the result until the FUNCTION returns.
             mCore.mStack[mCore.mStack.size() - 2]->mReturnValue = std::move(*--sp);
             break;
         case EOpcode::StoreVariable:
         {
-            const Program::CVariableUnit& unit = code.Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(operation.mA);
             CValue& value = sp[-1];
             --sp;
             CSubscripts numbers;
@@ -357,7 +435,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::AppendLocal:
         {
-            CValue& text = locals.Compiled(operation.mA).Own(operation.mB);
+            CValue& text = locals->Compiled(operation.mA).Own(operation.mB);
             const CByteString& tail = sp[-1].StringValue();
             if (!Program::Limits::FitsString(text.StringValue().size() + tail.size()))
             {
@@ -621,6 +699,9 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             QB_COMPARE(QB_SINGLE_OPERANDS, left > right)
         case EOpcode::GreaterOrEqualSingle:
             QB_COMPARE(QB_SINGLE_OPERANDS, left >= right)
+        case EOpcode::CompareConstant:
+            sp[-1].SetNumber(EPrimitiveType::Integer, Holds(operation.mD, sp[-1].RawNumber(), operation.mC) ? -1 : 0);
+            break;
         case EOpcode::EqualString:
         case EOpcode::NotEqualString:
         {
@@ -725,13 +806,14 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
                 // Stopped before the call: it is made when the run goes on.
                 return leave(pc - 1, EExit::Spent);
             }
-            aFrame.mOperandCount = static_cast<std::int32_t>(sp - base);
-            if (!Call(aFrame, operation.mA, operation.mC))
+            frame->mOperandCount = static_cast<std::int32_t>(sp - base);
+            if (!Call(*frame, operation.mA, operation.mC))
             {
-                return Fail(aFrame, static_cast<std::int32_t>(pc - 1 - operations));
+                return Fail(*frame, static_cast<std::int32_t>(pc - 1 - operations));
             }
-            aFrame.mPc = static_cast<std::int32_t>(pc - operations);
-            return EExit::Switch;
+            frame->mPc = static_cast<std::int32_t>(pc - operations);
+            enter();
+            break;
 
         case EOpcode::Jump:
             QB_JUMP
@@ -772,42 +854,22 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::JumpUnlessGreaterOrEqual:
             QB_JUMP_UNLESS(left >= right)
 #undef QB_JUMP_UNLESS
-        case EOpcode::JumpUnlessLocalConstant:
-        {
-            const std::int32_t left = locals.Compiled(operation.mB).Own(0).RawNumber();
-            const std::int32_t right = operation.mC;
-            bool holds = false;
-            switch (operation.mD)
-            {
-            case 0:
-                holds = left == right;
-                break;
-            case 1:
-                holds = left != right;
-                break;
-            case 2:
-                holds = left < right;
-                break;
-            case 3:
-                holds = left <= right;
-                break;
-            case 4:
-                holds = left > right;
-                break;
-            default:
-                holds = left >= right;
-                break;
-            }
-            if (!holds)
+        case EOpcode::JumpUnlessConstant:
+            if (!Holds(operation.mD, (--sp)->RawNumber(), operation.mC))
             {
                 QB_JUMP
             }
             break;
-        }
+        case EOpcode::JumpUnlessLocalConstant:
+            if (!Holds(operation.mD, locals->Compiled(operation.mB).Own(0).RawNumber(), operation.mC))
+            {
+                QB_JUMP
+            }
+            break;
         case EOpcode::ForTestLocal:
         {
-            const CValue* slots = aFrame.mStack.data() + operation.mB;
-            const std::int64_t value = locals.Compiled(operation.mC).Own(0).RawNumber();
+            const CValue* slots = frame->mStack.data() + operation.mB;
+            const std::int64_t value = locals->Compiled(operation.mC).Own(0).RawNumber();
             const std::int64_t step = slots[2].RawNumber();
             if ((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber()))
             {
@@ -817,8 +879,8 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::ForNextLocal:
         {
-            const CValue* slots = aFrame.mStack.data() + operation.mB;
-            CValue& variable = locals.Compiled(operation.mC).Own(0);
+            const CValue* slots = frame->mStack.data() + operation.mB;
+            CValue& variable = locals->Compiled(operation.mC).Own(0);
             const std::int64_t step = slots[2].RawNumber();
             const std::int64_t value = variable.RawNumber() + step;
             if (variable.Type() == EPrimitiveType::Integer ? !CNumberRules::FitsInteger(value)
@@ -836,7 +898,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::ForTest:
         {
-            const CValue* slots = aFrame.mStack.data() + operation.mB;
+            const CValue* slots = frame->mStack.data() + operation.mB;
             const CValue* variable = mCore.mVariables.FindSlot(slots[0].Reference());
             if (variable == nullptr)
             {
@@ -850,7 +912,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         }
         case EOpcode::ForNext:
         {
-            const CValue* slots = aFrame.mStack.data() + operation.mB;
+            const CValue* slots = frame->mStack.data() + operation.mB;
             const Program::CReference& target = slots[0].Reference();
             // The loop variable is stepped in its slot: found once, read and written there.
             CValue* variable = mCore.mVariables.FindSlot(target);
@@ -867,17 +929,17 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             break;
         }
         case EOpcode::SetScratch:
-            aFrame.mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
+            frame->mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
             break;
         case EOpcode::SetForStep:
             if (IsZero(sp[-1]))
             {
                 return fail("FOR loop with a STEP of 0.");
             }
-            aFrame.mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
+            frame->mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
             break;
         case EOpcode::AssignScratchTarget:
-            if (!mCore.mVariables.Assign(aFrame.mStack[static_cast<std::size_t>(operation.mB)].Reference(),
+            if (!mCore.mVariables.Assign(frame->mStack[static_cast<std::size_t>(operation.mB)].Reference(),
                                          std::move(sp[-1])))
             {
                 return failed();
@@ -887,7 +949,7 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
         case EOpcode::CaseTest:
         {
             CValue& value = sp[-1];
-            if (!evaluator.BinaryOperator(aFrame.mStack[static_cast<std::size_t>(operation.mB)], value,
+            if (!evaluator.BinaryOperator(frame->mStack[static_cast<std::size_t>(operation.mB)], value,
                                           static_cast<Program::EBinaryOperator>(operation.mA),
                                           EPrimitiveType::Integer, value))
             {
@@ -901,20 +963,21 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
                 // The program has ended; the main frame stays, and so does its place.
                 return leave(pc - 1, EExit::Ended);
             }
-            aFrame.mOperandCount = 0;
+            frame->mOperandCount = 0;
             Return();
-            return EExit::Switch;
+            enter();
+            break;
         case EOpcode::Breakpoint:
         {
-            const auto& instructions = code.Procedure().Instructions();
+            const auto& instructions = code->Procedure().Instructions();
             const std::int32_t offset = static_cast<std::int32_t>(pc - 1 - operations);
-            mCore.mBreakpointLog.Hit(*instructions[static_cast<std::size_t>(code.InstructionAt(offset))],
-                                     aFrame.Variables());
+            mCore.mBreakpointLog.Hit(*instructions[static_cast<std::size_t>(code->InstructionAt(offset))],
+                                     frame->Variables());
             return leave(pc - 1, EExit::Stopped);
         }
         case EOpcode::Statement:
         {
-            const auto& instruction = *code.Procedure().Instructions()[static_cast<std::size_t>(operation.mA)];
+            const auto& instruction = *code->Procedure().Instructions()[static_cast<std::size_t>(operation.mA)];
             if (!CStatements::Run(mCore, instruction, std::span(sp - operation.mC, operation.mC)))
             {
                 return failed();
@@ -922,6 +985,9 @@ CMachine::EExit CMachine::Execute(CStackFrame& aFrame)
             sp -= operation.mC;
             break;
         }
+        default:
+            // Every opcode has its case above; saying so spares each dispatch a range check.
+            __builtin_unreachable();
         }
     }
 #undef QB_JUMP

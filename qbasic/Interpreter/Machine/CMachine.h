@@ -4,6 +4,7 @@
 #include "qbasic/Program/CProgram.h"
 #include "qbasic/Program/CValue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@ namespace QBasic::Interpreter
 {
 class CInterpreter;
 class CStackFrame;
+class CVariable;
 } // namespace QBasic::Interpreter
 
 namespace QBasic::Interpreter::Machine
@@ -46,10 +48,9 @@ public:
     void AddBreakpoint(std::int32_t aLine);
 
 private:
-    // Why the dispatch loop left a frame.
+    // Why the dispatch loop stopped.
     enum class EExit
     {
-        Switch,    // a call was pushed or a frame returned: go on with the new current frame
         Ended,     // the main code ran past its end
         Waiting,   // INKEY$ found no key
         Stopped,   // a breakpoint
@@ -57,15 +58,30 @@ private:
         Failed,    // a run-time error, reported
     };
 
-    EExit Execute(CStackFrame& aFrame);
+    // Runs the frame on top of the call stack, and the frames it calls or returns to, until
+    // the run stops.
+    EExit Execute();
     // Pushes the frame of a call whose arguments are the top aCount operands of aFrame.
     bool Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t aCount);
+    // The slot a parameter bound to the caller's variable reads and writes, when the machine
+    // may hold it for the whole call: the caller's scalar or record. Null when the slot must
+    // be found on each access (an element of an array, which REDIM may move, or a FUNCTION's
+    // result).
+    Program::CValue* ReferredSlot(const CVariable& aParameter);
     // Pops a frame that ran past its end and hands a FUNCTION's result to its caller.
     void Return();
     // Records where aFrame failed, so that ErrorLine and ErrorPos name the instruction.
     EExit Fail(CStackFrame& aFrame, std::int32_t aOffset);
-    // Room for aCount more operands from aFrom on.
-    void Reserve(std::int32_t aFrom, std::int32_t aCount);
+    // Room for aCount more operands from aFrom on. Inline: every call makes sure of it.
+    void Reserve(std::int32_t aFrom, std::int32_t aCount)
+    {
+        // One spare slot: an operation may write the slot above the top before it counts it.
+        const auto needed = static_cast<std::size_t>(aFrom + aCount + 1);
+        if (mOperands.size() < needed) [[unlikely]]
+        {
+            mOperands.resize(std::max(needed, mOperands.size() * 2));
+        }
+    }
 
     CInterpreter& mCore;
     std::unique_ptr<CCompiledProcedure> mMain;

@@ -10,6 +10,17 @@ namespace QBasic::Interpreter::Machine
 // Where an operation takes two operands the left one is on top: the right operand of an
 // operator is evaluated first, as the dialect has always done. Typed operations trust the
 // kinds the compiler proved; the Generic ones ask the evaluator and keep every odd case.
+// The comparison an operation that compares with a constant carries in its D field.
+enum class ECompare : std::uint8_t
+{
+    Equal,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+};
+
 enum class EOpcode : std::uint8_t
 {
     // Stack and variables.
@@ -27,6 +38,7 @@ enum class EOpcode : std::uint8_t
     StoreShared,     // A = slot, B = record leaf
     StoreLocalElement,  // A = slot, B = record leaf, C = subscripts under the value
     StoreSharedElement, // A = slot, B = record leaf, C = subscripts under the value
+    StoreParameter,  // A = variable unit, B = slot, C = record leaf: a parameter, or the caller's variable it refers to
     StoreResult,     // the running FUNCTION's result, kept in its caller's frame
     StoreVariable,   // A = variable unit, C = subscripts under the value: any assignment
     AppendLocal,     // A = slot: s$ = s$ + top, in the variable's own bytes
@@ -69,6 +81,7 @@ enum class EOpcode : std::uint8_t
     LessOrEqualNumber,
     GreaterNumber,
     GreaterOrEqualNumber,
+    CompareConstant, // the top INTEGER or LONG against the constant number C, by comparison D (ECompare)
     EqualSingle,
     NotEqualSingle,
     LessSingle,
@@ -101,8 +114,9 @@ enum class EOpcode : std::uint8_t
     JumpUnlessLessOrEqual,
     JumpUnlessGreater,
     JumpUnlessGreaterOrEqual,
-    // The same for an INTEGER or LONG local (slot B) against a constant number C, the left
-    // and right operands; D is the comparison, as an offset from JumpUnlessEqual.
+    // The same for the top INTEGER or LONG, or an INTEGER or LONG local (slot B), against a
+    // constant number C, the left and right operands; D is the comparison (ECompare).
+    JumpUnlessConstant,
     JumpUnlessLocalConstant,
     ForTest,     // B = scratch slots: leaves the loop (A) when the variable is past the end
     ForNext,     // B = scratch slots: steps the variable and goes on in the body (A)
