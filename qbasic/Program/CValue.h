@@ -79,6 +79,13 @@ public:
     }
     CValue& operator=(CValue&& aOther) noexcept
     {
+        // Moving a number is copying it, as above.
+        if (OwnsNothing(mType) && OwnsNothing(aOther.mType)) [[likely]]
+        {
+            mType = aOther.mType;
+            mNumber = aOther.mNumber;
+            return *this;
+        }
         if (this != &aOther)
         {
             DestroyPayload();
@@ -148,6 +155,9 @@ public:
         mNumber = aNumber;
     }
     void SetSingle(float aValue) { SetNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
+    // Makes the value a copy of aNumber, which the caller knows to be an INTEGER, LONG or
+    // SINGLE: only this value's old payload needs a look.
+    void CopyNumber(const CValue& aNumber) { SetNumber(aNumber.mType, aNumber.mNumber); }
     // Requires String. Appends aTail's bytes: in place when this value is the only owner of
     // its bytes, so that building a string one piece at a time does not copy it every time.
     void Append(const CByteString& aTail);

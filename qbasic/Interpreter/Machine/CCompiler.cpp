@@ -408,15 +408,20 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
     {
         Expression(*subscript);
     }
-    Expression(instruction.Expression());
+    const SKind kind = Expression(instruction.Expression());
     const auto count = static_cast<std::int32_t>(target.Subscripts().size());
+    // A number stored into a variable of its own kind replaces a number: nothing to release.
+    const bool number = IsNumber(kind) && target.TargetType().Type() == Program::EType::Primitive &&
+                        target.TargetType().PrimitiveType() == *kind;
     switch (Place(target))
     {
     case EPlace::Local:
-        Emit(EOpcode::StoreLocal, target.Name().Slot(), target.RecordOffset(), 0, -1);
+        Emit(number ? EOpcode::StoreLocalNumber : EOpcode::StoreLocal, target.Name().Slot(), target.RecordOffset(), 0,
+             -1);
         break;
     case EPlace::Shared:
-        Emit(EOpcode::StoreShared, target.Name().Slot(), target.RecordOffset(), 0, -1);
+        Emit(number ? EOpcode::StoreSharedNumber : EOpcode::StoreShared, target.Name().Slot(), target.RecordOffset(),
+             0, -1);
         break;
     case EPlace::LocalElement:
         Emit(EOpcode::StoreLocalElement, target.Name().Slot(), target.RecordOffset(), count, -1 - count);
@@ -563,15 +568,16 @@ void CCompiler::Statement(std::int32_t aIndex, const std::vector<Program::CExpre
     Emit(EOpcode::Statement, aIndex, 0, count, -count);
 }
 
-void CCompiler::Expression(const CExpression& aExpression)
+CCompiler::SKind CCompiler::Expression(const CExpression& aExpression)
 {
     const SKind kind = Units(aExpression, 0);
     if (kind == EPrimitiveType::Reference || kind == EPrimitiveType::ArrayReference ||
         kind == aExpression.ResultType())
     {
-        return;
+        return kind;
     }
     Convert(kind, aExpression.ResultType(), 0);
+    return aExpression.ResultType();
 }
 
 CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aFirst)
@@ -668,13 +674,17 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
         Emit(EOpcode::LoadReference, VariableIndex(aUnit), 0, count, 1 - count);
         return EPrimitiveType::Reference;
     }
+    const Program::CType& type = aUnit.TargetType();
+    const SKind kind = type.Type() == Program::EType::Primitive ? SKind(type.PrimitiveType()) : SKind();
     switch (Place(aUnit))
     {
     case EPlace::Local:
-        Emit(EOpcode::LoadLocal, aUnit.Name().Slot(), aUnit.RecordOffset(), 0, 1);
+        Emit(IsNumber(kind) ? EOpcode::LoadLocalNumber : EOpcode::LoadLocal, aUnit.Name().Slot(), aUnit.RecordOffset(),
+             0, 1);
         break;
     case EPlace::Shared:
-        Emit(EOpcode::LoadShared, aUnit.Name().Slot(), aUnit.RecordOffset(), 0, 1);
+        Emit(IsNumber(kind) ? EOpcode::LoadSharedNumber : EOpcode::LoadShared, aUnit.Name().Slot(),
+             aUnit.RecordOffset(), 0, 1);
         break;
     case EPlace::LocalElement:
         Emit(EOpcode::LoadLocalElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count, 1 - count);
@@ -690,8 +700,7 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
         Emit(EOpcode::LoadVariable, VariableIndex(aUnit), 0, count, 1 - count);
         break;
     }
-    const Program::CType& type = aUnit.TargetType();
-    return type.Type() == Program::EType::Primitive ? SKind(type.PrimitiveType()) : SKind();
+    return kind;
 }
 
 bool CCompiler::ConstantStep(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight,
@@ -934,7 +943,7 @@ bool CCompiler::LocalAgainstConstant(const SOperation& aComparison, std::int32_t
 {
     // The left operand is a whole INTEGER or LONG local, loaded just before the comparison.
     auto& code = mCode.mCode;
-    if (code.empty() || code.back().mOpcode != EOpcode::LoadLocal || code.back().mB != 0)
+    if (code.empty() || code.back().mOpcode != EOpcode::LoadLocalNumber || code.back().mB != 0)
     {
         return false;
     }

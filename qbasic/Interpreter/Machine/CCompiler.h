@@ -48,7 +48,7 @@ private:
     void Statement(std::int32_t aIndex, const std::vector<Program::CExpressionPtr>& aOperands);
 
     // An expression's value, converted to its result type (a Reference stays as it is).
-    void Expression(const Program::CExpression& aExpression);
+    SKind Expression(const Program::CExpression& aExpression);
     // The units from aFirst to the end, read backwards; the kind of the value they leave.
     SKind Units(const Program::CExpression& aExpression, std::size_t aFirst);
     SKind Variable(const Program::CVariableUnit& aUnit);

@@ -39,22 +39,8 @@ bool LoopFinished(const CValue& aVariable, const CValue* aSlots)
 // Whether aLeft aComparison aRight holds, for an operation that compares with a constant.
 bool Holds(std::uint8_t aComparison, std::int32_t aLeft, std::int32_t aRight)
 {
-    switch (static_cast<ECompare>(aComparison))
-    {
-    case ECompare::Equal:
-        return aLeft == aRight;
-    case ECompare::NotEqual:
-        return aLeft != aRight;
-    case ECompare::Less:
-        return aLeft < aRight;
-    case ECompare::LessOrEqual:
-        return aLeft <= aRight;
-    case ECompare::Greater:
-        return aLeft > aRight;
-    case ECompare::GreaterOrEqual:
-        return aLeft >= aRight;
-    }
-    return false;
+    const int order = (aLeft > aRight) - (aLeft < aRight);
+    return ((aComparison >> (order + 1)) & 1) != 0;
 }
 
 bool IsZero(const CValue& aValue)
@@ -309,6 +295,12 @@ CMachine::EExit CMachine::Execute()
         case EOpcode::LoadShared:
             *sp++ = shared.Compiled(operation.mA).Own(operation.mB);
             break;
+        case EOpcode::LoadLocalNumber:
+            (sp++)->CopyNumber(locals->Compiled(operation.mA).Own(operation.mB));
+            break;
+        case EOpcode::LoadSharedNumber:
+            (sp++)->CopyNumber(shared.Compiled(operation.mA).Own(operation.mB));
+            break;
         case EOpcode::LoadParameter:
         {
             if (const CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(operation.mB)]) [[likely]]
@@ -377,6 +369,12 @@ CMachine::EExit CMachine::Execute()
             break;
         case EOpcode::StoreShared:
             shared.Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
+            break;
+        case EOpcode::StoreLocalNumber:
+            locals->Compiled(operation.mA).Own(operation.mB).CopyNumber(*--sp);
+            break;
+        case EOpcode::StoreSharedNumber:
+            shared.Compiled(operation.mA).Own(operation.mB).CopyNumber(*--sp);
             break;
         case EOpcode::StoreLocalElement:
         case EOpcode::StoreSharedElement:

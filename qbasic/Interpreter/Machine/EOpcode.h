@@ -5,22 +5,24 @@
 namespace QBasic::Interpreter::Machine
 {
 
+// The comparison an operation that compares with a constant carries in its D field: one bit
+// for each order of the operands it accepts (left below, equal to, above right), so that the
+// machine tests it without a branch.
+enum class ECompare : std::uint8_t
+{
+    Less = 1,
+    Equal = 2,
+    LessOrEqual = 3,
+    Greater = 4,
+    NotEqual = 5,
+    GreaterOrEqual = 6,
+};
+
 // The operations of flat code. Operands live on the machine's operand stack; an operation's
 // own fields (A, B, C of SOperation) name constants, variables, jump targets and counts.
 // Where an operation takes two operands the left one is on top: the right operand of an
 // operator is evaluated first, as the dialect has always done. Typed operations trust the
 // kinds the compiler proved; the Generic ones ask the evaluator and keep every odd case.
-// The comparison an operation that compares with a constant carries in its D field.
-enum class ECompare : std::uint8_t
-{
-    Equal,
-    NotEqual,
-    Less,
-    LessOrEqual,
-    Greater,
-    GreaterOrEqual,
-};
-
 enum class EOpcode : std::uint8_t
 {
     // Stack and variables.
@@ -28,6 +30,8 @@ enum class EOpcode : std::uint8_t
     PushConstant,    // A = constant
     LoadLocal,       // A = slot, B = record leaf: a local of the frame that holds its own value
     LoadShared,      // A = slot, B = record leaf
+    LoadLocalNumber, // the same for a local or shared INTEGER, LONG or SINGLE: copied as a number
+    LoadSharedNumber,
     LoadParameter,   // A = variable unit, B = slot, C = record leaf: a parameter, which may lead to the caller's variable
     LoadLocalElement,  // A = slot, B = record leaf, C = subscripts: an element of a local array
     LoadSharedElement, // A = slot, B = record leaf, C = subscripts
@@ -36,6 +40,8 @@ enum class EOpcode : std::uint8_t
     LoadArray,       // A = variable unit: the ArrayReference to a whole array
     StoreLocal,      // A = slot, B = record leaf; pops the value
     StoreShared,     // A = slot, B = record leaf
+    StoreLocalNumber, // the same for a number stored into a variable of its kind
+    StoreSharedNumber,
     StoreLocalElement,  // A = slot, B = record leaf, C = subscripts under the value
     StoreSharedElement, // A = slot, B = record leaf, C = subscripts under the value
     StoreParameter,  // A = variable unit, B = slot, C = record leaf: a parameter, or the caller's variable it refers to
