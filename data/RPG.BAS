@@ -95,11 +95,15 @@ DECLARE SUB ShowFigures ()
 DECLARE SUB DrawHeading (py, t$)
 DECLARE SUB AreaEntered (a)
 DECLARE SUB BattleBegins (f)
-DECLARE SUB BattleEnds (outcome)
+DECLARE SUB BattleEnds (f, outcome)
 DECLARE SUB LevelGained ()
 DECLARE SUB ChestOpened ()
 DECLARE SUB DoorOpened ()
 DECLARE SUB Healed ()
+DECLARE SUB LoadTunes ()
+DECLARE SUB PlayMusic (n$)
+DECLARE SUB PlaySfx (n$)
+DECLARE FUNCTION TuneIndex (n$)
 
 ' Keys as ReadKey reports them.
 CONST KUP = 1
@@ -231,12 +235,15 @@ DIM SHARED gQuit, gWon, gLastSlot
 ' What the program waits for at its key wait: "walk", "text" or "menu:" and
 ' the first item. Scripted players and the tests read it from variable dumps.
 DIM SHARED gWait$
+' The named tunes of tunes.txt, music and sounds.
+DIM SHARED tuneName$(39), tuneMelody$(39), tuneBass$(39), gTunes
 
 SCREEN 13
 LoadPalette
 LoadArt
 LoadTileKeys
 LoadTalk
+LoadTunes
 SetupTables
 gLastSlot = -1
 ' A tap walks one tile; a held arrow walks on after a quarter of a second, one
@@ -823,10 +830,17 @@ FUNCTION Choose (id$, n, x, y, w)
         DrawText x + 8, y + 7 + sel * PITCH, " "
         SELECT CASE k
         CASE KUP
-            IF sel > 0 THEN sel = sel - 1
+            IF sel > 0 THEN
+                sel = sel - 1
+                PlaySfx "move"
+            END IF
         CASE KDOWN
-            IF sel < n - 1 THEN sel = sel + 1
+            IF sel < n - 1 THEN
+                sel = sel + 1
+                PlaySfx "move"
+            END IF
         CASE KENTER
+            PlaySfx "choose"
             picked = sel
         CASE KDEL
             picked = -1
@@ -1358,6 +1372,7 @@ SUB ItemMenu
         ELSE
             st(SHERBS + c) = st(SHERBS + c) - 1
             IF c = 0 THEN HealHero 25 ELSE HealHero 70
+            Healed
             SayPage "Items", "You feel better. HP " + Num$(st(SHP)) + "/" + Num$(st(SMAXHP)) + "."
         END IF
         DrawMap
@@ -1613,6 +1628,7 @@ END SUB
 
 SUB WardenHit (dmg, t$)
     ' A red flash around the scene while the message shows.
+    PlaySfx "hit"
     st(SHP) = st(SHP) - dmg
     IF st(SHP) < 0 THEN st(SHP) = 0
     LINE (0, 0)-(319, 175), CRED, B
@@ -1679,6 +1695,7 @@ FUNCTION Battle (f)
         CASE 0
             dmg = st(SSTR) + weaponPow(st(SWEAPON)) + Roll(4) - foeDef(f)
             IF dmg < 1 THEN dmg = 1
+            PlaySfx "hit"
             IF Roll(12) = 0 THEN
                 dmg = dmg * 2
                 FoeHit f, dmg, "A fine blow! " + TheFoe$(f) + " takes " + Num$(dmg) + " damage."
@@ -1692,6 +1709,7 @@ FUNCTION Battle (f)
             ELSE
                 st(SMP) = st(SMP) - KINDLECOST
                 dmg = 8 + st(SLEVEL) * 3 + Roll(4)
+                PlaySfx "kindle"
                 IF foeUndead(f) THEN
                     dmg = dmg * 3 \ 2
                     FoeHit f, dmg, "Fire leaps from your hand! The dead thing shrieks and takes " + Num$(dmg) + " damage."
@@ -1723,6 +1741,7 @@ FUNCTION Battle (f)
         IF outcome < 0 AND gFoeHp = 0 THEN
             outcome = 1
             DrawBattle f
+            PlayMusic "victory"
             IF st(SWINS) < COUNTCAP THEN st(SWINS) = st(SWINS) + 1
             IF f = KINGFOE THEN
                 BattleMsg "The Barrow King crumbles into dust and bone."
@@ -1737,7 +1756,7 @@ FUNCTION Battle (f)
             IF FoeTurn(f) = 0 THEN outcome = 0
         END IF
     LOOP UNTIL outcome >= 0
-    BattleEnds outcome
+    BattleEnds f, outcome
     Battle = outcome
 END FUNCTION
 
@@ -1770,11 +1789,14 @@ FUNCTION BattleItem (f)
     SELECT CASE c
     CASE 0
         HealHero 25
+        Healed
         BattleMsg "You chew the bitter herb. HP " + Num$(st(SHP)) + "."
     CASE 1
         HealHero 70
+        Healed
         BattleMsg "You drink the tonic. HP " + Num$(st(SHP)) + "."
     CASE 2
+        PlaySfx "kindle"
         FoeHit f, 40, "The Rowan Charm bursts into green fire: 40 damage!"
     END SELECT
     BattleItem = 1
@@ -1798,6 +1820,7 @@ FUNCTION FoeTurn (f)
         gChill = 1
         BattleMsg "The Barrow King draws a long, rattling breath. Frost creeps over the stones..."
     ELSEIF Roll(10) = 0 THEN
+        PlaySfx "miss"
         BattleMsg TheFoe$(f) + " lunges and misses."
     ELSE
         dmg = foeAtk(f) + Roll(3) - armour
@@ -1870,6 +1893,7 @@ SUB Defeat
 END SUB
 
 SUB Ending
+    PlayMusic "victory"
     LINE (0, 0)-(319, 191), CBLACK, BF
     Converse "ending"
     LINE (0, 0)-(319, 191), CBLACK, BF
@@ -1913,26 +1937,94 @@ SUB DrawHeading (py, t$)
 END SUB
 
 ' ---------------------------------------------------------------- events
-' Moments of the story that a tune or a sound can mark. They change nothing
-' in the game. An area is entered by walking, a new game, a loaded save.
+' Moments of the story that a tune or a sound marks. They change nothing in
+' the game: what is drawn and which key comes next stay as they were. An area
+' is entered by walking, a new game, a loaded save.
 
 SUB AreaEntered (a)
+    SELECT CASE a
+    CASE 2
+        PlayMusic "moor"
+    CASE 3, 4
+        PlayMusic "barrow"
+    CASE ELSE
+        PlayMusic "village"
+    END SELECT
 END SUB
 
 SUB BattleBegins (f)
+    IF f = KINGFOE THEN PlayMusic "king" ELSE PlayMusic "battle"
 END SUB
 
-SUB BattleEnds (outcome)
+SUB BattleEnds (f, outcome)
+    ' A fall plays the lament under the defeat page, and the king's fanfare goes on
+    ' into the ending; after any other fight the place's music comes back.
+    IF outcome = 0 THEN
+        PlayMusic "defeat"
+    ELSEIF outcome = 2 OR f <> KINGFOE THEN
+        AreaEntered st(SAREA)
+    END IF
 END SUB
 
 SUB LevelGained
+    PlaySfx "levelup"
 END SUB
 
 SUB ChestOpened
+    PlaySfx "chest"
 END SUB
 
 SUB DoorOpened
+    PlaySfx "door"
 END SUB
 
 SUB Healed
+    PlaySfx "heal"
+END SUB
+
+' ---------------------------------------------------------------- tunes
+' The named tunes of tunes.txt: "#name", then the melody, then for music the bass.
+SUB LoadTunes
+    f = FREEFILE
+    OPEN "tunes.txt" FOR INPUT AS #f
+    gTunes = 0
+    DO WHILE NOT EOF(f)
+        LINE INPUT #f, ln$
+        IF LEN(ln$) > 0 THEN
+            first$ = MID$(ln$, 1, 1)
+            IF first$ = "#" THEN
+                tuneName$(gTunes) = MID$(ln$, 2, LEN(ln$) - 1)
+                tuneMelody$(gTunes) = ""
+                tuneBass$(gTunes) = ""
+                gTunes = gTunes + 1
+            ELSEIF first$ <> "'" AND gTunes > 0 THEN
+                IF LEN(tuneMelody$(gTunes - 1)) = 0 THEN
+                    tuneMelody$(gTunes - 1) = ln$
+                ELSE
+                    tuneBass$(gTunes - 1) = ln$
+                END IF
+            END IF
+        END IF
+    LOOP
+    CLOSE #f
+END SUB
+
+' The index of the tune named n$, -1 when there is none.
+FUNCTION TuneIndex (n$)
+    TuneIndex = -1
+    FOR i = 0 TO gTunes - 1
+        IF tuneName$(i) = n$ THEN TuneIndex = i
+    NEXT
+END FUNCTION
+
+' Loops a piece of music until the next one; the same piece again goes on playing.
+SUB PlayMusic (n$)
+    i = TuneIndex(n$)
+    IF i >= 0 THEN QB.MUSIC tuneMelody$(i), tuneBass$(i)
+END SUB
+
+' Plays a short sound once, over the music.
+SUB PlaySfx (n$)
+    i = TuneIndex(n$)
+    IF i >= 0 THEN QB.PLAY tuneMelody$(i)
 END SUB

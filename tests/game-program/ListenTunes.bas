@@ -1,7 +1,7 @@
-' Plays every tune of tunes.txt once, in the file's order, for listening:
-'   build/bin/qbrun --data-dir build/bin/Data --audio tunes.wav tests/game-program/ListenTunes.bas
-' Everything from LoadTunes on is the block that RPG.BAS takes to play the game's tunes:
-' LoadTunes once at the start, then PlayMusic "village" or PlaySfx "hit" by name.
+' Plays every tune of tunes.txt once, in the file's order, through the game's own
+' LoadTunes, PlayMusic and PlaySfx: ListenTunes.cmake runs this driver with the tunes
+' block of RPG.BAS (its "tunes" section) put after it. To listen, run the test Game.Tunes
+' and hear build/tests/tunes.wav.
 
 DECLARE SUB LoadTunes ()
 DECLARE SUB PlayMusic (n$)
@@ -19,50 +19,3 @@ FOR i = 0 TO gTunes - 1
     END IF
 NEXT
 QB.MUSIC ""
-
-' ---------------------------------------------------------------- tunes
-' The named tunes of tunes.txt: "#name", then the melody, then for music the bass.
-SUB LoadTunes
-    f = FREEFILE
-    OPEN "tunes.txt" FOR INPUT AS #f
-    gTunes = 0
-    DO WHILE NOT EOF(f)
-        LINE INPUT #f, ln$
-        IF LEN(ln$) > 0 THEN
-            first$ = MID$(ln$, 1, 1)
-            IF first$ = "#" THEN
-                tuneName$(gTunes) = MID$(ln$, 2, LEN(ln$) - 1)
-                tuneMelody$(gTunes) = ""
-                tuneBass$(gTunes) = ""
-                gTunes = gTunes + 1
-            ELSEIF first$ <> "'" AND gTunes > 0 THEN
-                IF LEN(tuneMelody$(gTunes - 1)) = 0 THEN
-                    tuneMelody$(gTunes - 1) = ln$
-                ELSE
-                    tuneBass$(gTunes - 1) = ln$
-                END IF
-            END IF
-        END IF
-    LOOP
-    CLOSE #f
-END SUB
-
-' The index of the tune named n$, -1 when there is none.
-FUNCTION TuneIndex (n$)
-    TuneIndex = -1
-    FOR i = 0 TO gTunes - 1
-        IF tuneName$(i) = n$ THEN TuneIndex = i
-    NEXT
-END FUNCTION
-
-' Loops a piece of music until the next one; the same piece again goes on playing.
-SUB PlayMusic (n$)
-    i = TuneIndex(n$)
-    IF i >= 0 THEN QB.MUSIC tuneMelody$(i), tuneBass$(i)
-END SUB
-
-' Plays a short sound once, over the music.
-SUB PlaySfx (n$)
-    i = TuneIndex(n$)
-    IF i >= 0 THEN QB.PLAY tuneMelody$(i)
-END SUB
