@@ -7,7 +7,7 @@ namespace GameTests
 
 CGameSession::CGameSession(QBasic::Program::CProgramPtr aProgram, QBasic::IFileSystemExternal& aFiles,
                            std::string aCommandLine)
-    : mInterpreter(aFiles, mHost, mHost, mHost, std::move(aProgram), mHost, std::move(aCommandLine))
+    : mInterpreter(aFiles, mHost, mHost, *this, std::move(aProgram), mHost, std::move(aCommandLine))
 {
 }
 

@@ -9,17 +9,13 @@
 // session and the keys that led to it.
 #include "tests/game-program/CGameSession.h"
 #include "tests/game-program/CRandomKeys.h"
+#include "tests/game-program/GameProgramFiles.h"
 
-#include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CEvaluator.h"
-#include "qbasic/Parser/CParser.h"
 #include "tools/qbrun/CProgramFiles.h"
-#include "tools/qbrun/CRunOptions.h"
-#include "util/CFileStream.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -89,18 +85,9 @@ class GameSoakTest : public testing::TestWithParam<std::uint32_t>
 protected:
     static void SetUpTestSuite()
     {
-        std::unique_ptr<Util::CFileStream> source = Util::CFileStream::Open(
-            std::filesystem::path(BRINDLEMOOR_DATA_DIR) / "RPG.BAS", Util::CFileStream::EAccess::Read);
-        ASSERT_NE(source, nullptr);
-        const QBasic::CCP437Encoder encoder;
-        QBasic::Parser::CParser parser(*source, encoder);
-        parser.Parse();
-        ASSERT_TRUE(parser.Success()) << "RPG.BAS does not parse: line " << parser.GetErrorLine() + 1;
-        sProgram = parser.GetProgram();
-        std::string keys = ReadFile(BRINDLEMOOR_PLAYTHROUGH_KEYS);
-        while (!keys.empty() && std::isspace(static_cast<unsigned char>(keys.back())))
-            keys.pop_back();
-        sPlaythrough = QBRun::CRunOptions::ParseKeys(keys);
+        sProgram = ParseGameProgram(BRINDLEMOOR_DATA_DIR);
+        ASSERT_NE(sProgram, nullptr);
+        sPlaythrough = ReadKeyScript(BRINDLEMOOR_PLAYTHROUGH_KEYS);
         ASSERT_FALSE(sPlaythrough.empty());
     }
 
