@@ -51,6 +51,15 @@ FOR k = 0 TO 8
     selected$ = selected$ + "-"
   END SELECT
 NEXT
+' A SINGLE condition of -0 is zero: it fails.
+negativeZero! = 0
+negativeZero! = -negativeZero!
+IF negativeZero! THEN zeroIf = 1 ELSE zeroIf = 2
+zeroLoops = 0
+DO WHILE negativeZero!
+  zeroLoops = zeroLoops + 1
+  negativeZero! = 0
+LOOP
 SELECT CASE "pear"
 CASE "apple": fruit = 1
 CASE "pear": fruit = 2

@@ -241,7 +241,7 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
     case EInstructionKind::If:
     {
         const auto& instruction = As<Program::CIfInstruction>(aInstruction);
-        Expression(instruction.GetConditionExpression());
+        Condition(instruction.GetConditionExpression());
         EmitJump(EOpcode::JumpIfZero, instruction.GetNextInstruction(), 0, -1);
         break;
     }
@@ -256,7 +256,7 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
             }
             break;
         }
-        Expression(*instruction.GetExpression());
+        Condition(*instruction.GetExpression());
         EmitJump(instruction.GetUntil() ? EOpcode::JumpIfNotZero : EOpcode::JumpIfZero,
                  instruction.GetNextInstruction(), 0, -1);
         break;
@@ -578,6 +578,17 @@ CCompiler::SKind CCompiler::Expression(const CExpression& aExpression)
     }
     Convert(kind, aExpression.ResultType(), 0);
     return aExpression.ResultType();
+}
+
+void CCompiler::Condition(const CExpression& aExpression)
+{
+    // The jumps test the operand's bits, and the SINGLE -0 has a bit set: a SINGLE condition
+    // is compared with 0 as a number first.
+    if (Expression(aExpression) == Single)
+    {
+        Emit(EOpcode::PushConstant, Constant(CValue::Single(0.0f)), 0, 0, 1);
+        Emit(EOpcode::NotEqualSingle, 0, 0, 0, -1);
+    }
 }
 
 CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aFirst)

@@ -47,7 +47,9 @@ private:
     void Statement(std::int32_t aIndex, std::initializer_list<const Program::CExpression*> aOperands);
     void Statement(std::int32_t aIndex, const std::vector<Program::CExpressionPtr>& aOperands);
 
-    // An expression's value, converted to its result type (a Reference stays as it is).
+    // The value an IF or a DO loop tests: an INTEGER or LONG, zero when the condition fails.
+    void Condition(const Program::CExpression& aExpression);
+    // An expression's value, converted to its result type (a Reference stays as it is); its kind.
     SKind Expression(const Program::CExpression& aExpression);
     // The units from aFirst to the end, read backwards; the kind of the value they leave.
     SKind Units(const Program::CExpression& aExpression, std::size_t aFirst);
