@@ -72,7 +72,7 @@ void CController::OnFrame()
         mMenu->Render();
         return;
     case EGameState::Game:
-        // A program that spent its instruction budget goes on, one budget a frame, while
+        // A program that spent its budget goes on, one budget a frame, while
         // the game is shown: key presses and window events are handled between frames.
         // From the menu it waits, and Resume lets it go on.
         if (mInterpreter && mInterpreter->IsRunning())
@@ -254,7 +254,7 @@ void CController::StartGame(const std::string& aCommandLine)
 
 void CController::Step()
 {
-    mInterpreter->Step(QBasic::Interpreter::CInterpreter::HostInstructionBudget);
+    mInterpreter->Step(QBasic::Interpreter::CInterpreter::HostStepBudget);
     Kestrel::ICoreModule& core = mKestrel->Core();
     // Also the next frame of a program that is still running.
     core.Redraw();

@@ -79,7 +79,7 @@ private:
     void GameKeyPress(Kestrel::EKey aKey);
     void ChangeState(EGameState aGameState);
     void StartGame(const std::string& aCommandLine);
-    // Runs the program for one instruction budget, then acts on how it stopped.
+    // Runs the program for one budget, then acts on how it stopped.
     void Step();
     void LoadGameInfo();
     void LoadProgram();

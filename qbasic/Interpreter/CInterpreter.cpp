@@ -58,10 +58,10 @@ void CInterpreter::AddBreakpoint(std::int32_t aLine)
     mMachine->AddBreakpoint(aLine);
 }
 
-bool CInterpreter::Step(std::int64_t aInstructionBudget)
+bool CInterpreter::Step(std::int64_t aBudget)
 {
     mRunning = false;
-    return mMachine->Run(aInstructionBudget);
+    return mMachine->Run(aBudget);
 }
 
 const Program::IInstruction& CInterpreter::GetInstruction() const

@@ -46,7 +46,7 @@ class CStatements;
 // expression runs in a frame of its own while the caller's operands wait on the caller's.
 //
 // Run states after Step: waiting for a key (false, IsWaitingForKey()), failed (Error()),
-// ended (true without an error), still running after its instruction budget (false,
+// ended (true without an error), still running after its budget (false,
 // IsRunning()), stopped at a breakpoint (false, neither waiting nor running).
 //
 // The interpreter keeps the run's state, the keys and what the host reaches; finding
@@ -78,19 +78,20 @@ public:
 
     // No limit: Step returns only when the program ends, fails, waits or hits a breakpoint.
     static constexpr std::int64_t Unbudgeted = INT64_MAX;
-    // The budget the hosts give each Step (the game per frame, qbrun, the fuzz harnesses):
-    // large enough that the game never spends it answering a key (its slowest key takes
-    // under a tenth of it), so that it never shows half a screen, and small enough that a
+    // The budget the hosts give each Step (the game per frame, qbrun, the fuzz harnesses),
+    // in jumps taken and calls made, the only ways code repeats: large enough that the game
+    // never spends it answering a key (along the recorded playthrough every key takes under
+    // a hundredth of it), so that it never shows half a screen, and small enough that a
     // program which never waits for a key lets the window answer several times a second.
-    static constexpr std::int64_t HostInstructionBudget = 1'000'000;
+    static constexpr std::int64_t HostStepBudget = 1'000'000;
 
     // Execution stops before the first instruction of this 0-based source line.
     void AddBreakpoint(std::int32_t aLine);
     // True when the program has ended or failed; false when it waits for a key, stopped at
-    // a breakpoint or took aInstructionBudget jumps and calls and is still running: the next
-    // Step goes on from there.
-    bool Step(std::int64_t aInstructionBudget = Unbudgeted);
-    // The last Step spent its instruction budget; the program neither waits nor ended.
+    // a breakpoint or took aBudget jumps and calls and is still running: the next Step goes
+    // on from there.
+    bool Step(std::int64_t aBudget = Unbudgeted);
+    // The last Step spent its budget; the program neither waits nor ended.
     bool IsRunning() const { return mRunning; }
 
     const CVariableCollection& SharedVariables() const { return mSharedVariables; }
@@ -144,7 +145,7 @@ private:
     CByteTransfer mBytes;
     CBreakpointLog mBreakpointLog;
     bool mWaitingForKey = false;
-    // The last Step returned because it spent its instruction budget.
+    // The last Step returned because it spent its budget.
     bool mRunning = false;
     std::optional<EKey> mKey;
     bool mError = false;

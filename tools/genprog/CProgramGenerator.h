@@ -18,7 +18,7 @@ namespace GenProg
 //
 // Every loop runs a bounded number of times and procedures call only procedures written
 // before them, so a program ends after a bounded number of instructions and key waits
-// (though that bound can be large: a host runs it with an instruction budget). The
+// (though that bound can be large: a host runs it with a budget of jumps and calls). The
 // expressions avoid run-time errors as far as the generator can see (see
 // CExpressionGenerator), so most programs run to their end, where their variables can be
 // compared. The same choices always give the same program.

@@ -100,7 +100,7 @@ int CRunner::Run()
     std::size_t nextKey = 0;
     while (true)
     {
-        const bool stopped = interpreter.Step(QBasic::Interpreter::CInterpreter::HostInstructionBudget);
+        const bool stopped = interpreter.Step(QBasic::Interpreter::CInterpreter::HostStepBudget);
         if (interpreter.IsRunning())
         {
             continue;

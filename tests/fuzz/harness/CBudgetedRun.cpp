@@ -20,7 +20,7 @@ CBudgetedRun::EEnd CBudgetedRun::Run(const SRunLimits& aLimits, std::span<const 
     std::int32_t keys = 0;
     for (std::int32_t step = 0; step < aLimits.mSteps; ++step)
     {
-        const bool stopped = mInterpreter.Step(aLimits.mInstructionsPerStep);
+        const bool stopped = mInterpreter.Step(aLimits.mJumpsPerStep);
         if (mInterpreter.Error())
         {
             return Finish(EEnd::Failed);

@@ -12,18 +12,18 @@
 namespace Fuzz
 {
 
-// How far one fuzzed run may go: Steps of a small instruction budget, as the game and
+// How far one fuzzed run may go: Steps of a small budget of jumps and calls, as the game and
 // qbrun run programs, and a number of keys handed over when the program waits for one.
 struct SRunLimits
 {
     // Small enough that a program looping for ever costs a fuzzer a few milliseconds.
-    std::int64_t mInstructionsPerStep = 2000;
+    std::int64_t mJumpsPerStep = 2000;
     std::int32_t mSteps = 20;
     std::int32_t mKeys = 40;
 };
 
 // One run of a parsed program, the way the hosts drive it: Step with an
-// instruction budget, a key whenever it waits, and on the way out what qbrun reports (the
+// budget of jumps and calls, a key whenever it waits, and on the way out what qbrun reports (the
 // error's place, the variable dump). A broken contract escapes as an exception; a Step that
 // stops neither waiting, running, ended nor failed is a finding. Palette, key rate, tunes and
 // trace lines go nowhere.

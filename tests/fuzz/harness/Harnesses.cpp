@@ -191,7 +191,7 @@ void LoadSave(std::span<const std::uint8_t> aInput)
     files.Add("save0.sav", sealed ? SealedSave(rest) : std::vector<std::uint8_t>(rest.begin(), rest.end()));
     CBudgetedRun run(game, files, "0");
     // The game's own budget: a key of the real game never spends it.
-    const SRunLimits limits{QBasic::Interpreter::CInterpreter::HostInstructionBudget, 20, 12};
+    const SRunLimits limits{QBasic::Interpreter::CInterpreter::HostStepBudget, 20, 12};
     if (run.Run(limits, AllKeys()) == CBudgetedRun::EEnd::Failed)
     {
         throw CFuzzFinding("RPG.BAS failed on a loaded save: " + run.Failure());

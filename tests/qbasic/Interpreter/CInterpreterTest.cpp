@@ -100,7 +100,7 @@ TEST_F(CInterpreterTest, ABreakpointInsideASubShowsItsReferenceParameter)
     EXPECT_EQ(mHost.mTrace, log);
 }
 
-TEST_F(CInterpreterTest, AStepStopsAfterItsInstructionBudgetAndTheNextGoesOnThere)
+TEST_F(CInterpreterTest, AStepStopsAfterItsBudgetAndTheNextGoesOnThere)
 {
     // The budget counts the jumps taken and the calls made: the only ways code repeats.
     CInterpreter& interpreter = Start("a = 1\nDO\n  b = b + 1\nLOOP UNTIL b = 3\nc = 3\n");
