@@ -28,11 +28,6 @@ constexpr std::int64_t IntegerMin = Rules::IntegerMin;
 constexpr std::int64_t IntegerMax = Rules::IntegerMax;
 constexpr char Space = ' ';
 
-bool IsIntegral(EPrimitiveType aType)
-{
-    return aType == EPrimitiveType::Integer || aType == EPrimitiveType::Long;
-}
-
 CValue Bool(bool aValue)
 {
     return CValue::Integer(aValue ? -1 : 0);
@@ -128,7 +123,7 @@ std::optional<CValue> CEvaluator::UnaryOperator(EUnaryOperator aOperator, const 
 
 std::optional<std::int32_t> CEvaluator::IntegralArgument(const CValue& aValue)
 {
-    if (IsIntegral(aValue.Type()))
+    if (Program::IsIntegralType(aValue.Type()))
     {
         return aValue.IntegralValue();
     }
@@ -256,7 +251,7 @@ bool CEvaluator::FunctionInKey(CValue& aResult)
 
 bool CEvaluator::FunctionInt(const CValue& aNumber, CValue& aResult)
 {
-    if (IsIntegral(aNumber.Type()))
+    if (Program::IsIntegralType(aNumber.Type()))
     {
         aResult = aNumber;
         return true;

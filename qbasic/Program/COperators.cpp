@@ -11,30 +11,6 @@ namespace
 
 using Rules = CNumberRules;
 
-bool IsIntegral(EPrimitiveType aType)
-{
-    return aType == EPrimitiveType::Integer || aType == EPrimitiveType::Long;
-}
-
-int PrecisionLevel(EPrimitiveType aType)
-{
-    switch (aType)
-    {
-    case EPrimitiveType::Integer:
-        return 0;
-    case EPrimitiveType::Long:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
-// The type two numbers are compared in: SINGLE if either is, else LONG if either is.
-EPrimitiveType WiderType(EPrimitiveType aType0, EPrimitiveType aType1)
-{
-    return PrecisionLevel(aType0) >= PrecisionLevel(aType1) ? aType0 : aType1;
-}
-
 CValue Bool(bool aValue)
 {
     return CValue::Integer(aValue ? -1 : 0);
@@ -217,7 +193,7 @@ std::optional<CValue> COperators::Arithmetic(const CValue& aOperand0, const CVal
 {
     // Both operands are always converted, so when both fail the right operand's message
     // stands.
-    if (IsIntegral(aResultType))
+    if (IsIntegralType(aResultType))
     {
         // Exact in 64 bits for every pair of 32-bit operands, so the range check sees the
         // true result.
@@ -297,7 +273,7 @@ std::optional<CValue> COperators::Arithmetic(const CValue& aOperand0, const CVal
 std::optional<CValue> COperators::IntegralOperator(const CValue& aOperand0, const CValue& aOperand1,
                                                    EBinaryOperator aOperator, EPrimitiveType aResultType)
 {
-    if (!IsIntegral(aOperand0.Type()) || !IsIntegral(aOperand1.Type()) || !IsIntegral(aResultType))
+    if (!IsIntegralType(aOperand0.Type()) || !IsIntegralType(aOperand1.Type()) || !IsIntegralType(aResultType))
     {
         return Fail("Binary operator failed.");
     }
@@ -377,7 +353,7 @@ std::optional<CValue> COperators::CompareEquality(const CValue& aOperand0, const
     }
     // A number on the left converts the right operand to its own kind, so a string on the
     // right reports the failed conversion.
-    const EPrimitiveType type = IsNumericType(type1) ? WiderType(type0, type1) : type0;
+    const EPrimitiveType type = IsNumericType(type1) ? WiderNumericType(type0, type1) : type0;
     double left = 0.0;
     double right = 0.0;
     if (!CompareNumbers(aOperand0, aOperand1, type, left, right))
@@ -396,7 +372,7 @@ std::optional<CValue> COperators::CompareOrder(const CValue& aOperand0, const CV
     }
     double left = 0.0;
     double right = 0.0;
-    if (!CompareNumbers(aOperand0, aOperand1, WiderType(aOperand0.Type(), aOperand1.Type()), left, right))
+    if (!CompareNumbers(aOperand0, aOperand1, WiderNumericType(aOperand0.Type(), aOperand1.Type()), left, right))
     {
         return std::nullopt;
     }
@@ -433,7 +409,7 @@ std::optional<CValue> COperators::Unary(EUnaryOperator aOperator, const CValue& 
             break;
         }
     }
-    else if (IsIntegral(type))
+    else if (IsIntegralType(type))
     {
         // The complement of a 16-bit value stays within 16 bits: ~x is -x - 1.
         return CValue::Integral(type, ~aOperand.IntegralValue());

@@ -24,6 +24,23 @@ constexpr bool IsNumericType(EPrimitiveType aType)
            aType == EPrimitiveType::Single;
 }
 
+constexpr bool IsIntegralType(EPrimitiveType aType)
+{
+    return aType == EPrimitiveType::Integer || aType == EPrimitiveType::Long;
+}
+
+// The kind two numbers meet in, to be combined or compared: SINGLE if either is, else LONG
+// if either is, else INTEGER.
+constexpr EPrimitiveType WiderNumericType(EPrimitiveType aLeft, EPrimitiveType aRight)
+{
+    if (aLeft == EPrimitiveType::Single || aRight == EPrimitiveType::Single)
+    {
+        return EPrimitiveType::Single;
+    }
+    return aLeft == EPrimitiveType::Long || aRight == EPrimitiveType::Long ? EPrimitiveType::Long
+                                                                           : EPrimitiveType::Integer;
+}
+
 // The width of a numeric value in the program's byte view of variables.
 inline std::int32_t PrimitiveTypeByteSize(EPrimitiveType aType)
 {

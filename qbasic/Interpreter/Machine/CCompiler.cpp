@@ -61,17 +61,7 @@ bool IsNumber(std::optional<EPrimitiveType> aKind)
 
 bool IsIntegral(std::optional<EPrimitiveType> aKind)
 {
-    return aKind == Integer || aKind == Long;
-}
-
-// The kind two numbers are compared in: SINGLE if either is, else LONG if either is.
-EPrimitiveType Wider(EPrimitiveType aLeft, EPrimitiveType aRight)
-{
-    if (aLeft == Single || aRight == Single)
-    {
-        return Single;
-    }
-    return aLeft == Long || aRight == Long ? Long : Integer;
+    return aKind && Program::IsIntegralType(*aKind);
 }
 
 // The typed operation of an arithmetic operator in its computing kind, or Nop for none.
@@ -787,7 +777,7 @@ CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aRe
         {
             return generic();
         }
-        const EPrimitiveType kind = Wider(*aLeft, *aRight);
+        const EPrimitiveType kind = Program::WiderNumericType(*aLeft, *aRight);
         if (kind != Single)
         {
             // INTEGER and LONG hold their numbers in the same 32 bits: nothing to convert.

@@ -10,34 +10,12 @@ namespace QBasic::Parser
 using Program::EBinaryOperator;
 using Program::EPrimitiveType;
 using Program::EUnaryOperator;
+using Program::IsIntegralType;
 using Program::IsNumericType;
+using Program::WiderNumericType;
 
 namespace
 {
-
-bool IsIntegral(EPrimitiveType aType)
-{
-    return aType == EPrimitiveType::Integer || aType == EPrimitiveType::Long;
-}
-
-// The numeric types rank INTEGER < LONG < SINGLE; the wider of two wins.
-std::int32_t Precision(EPrimitiveType aType)
-{
-    switch (aType)
-    {
-    case EPrimitiveType::Integer:
-        return 0;
-    case EPrimitiveType::Long:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
-EPrimitiveType Wider(EPrimitiveType aLeft, EPrimitiveType aRight)
-{
-    return Precision(aLeft) >= Precision(aRight) ? aLeft : aRight;
-}
 
 constexpr std::array<std::pair<std::string_view, EBinaryOperator>, 14> OperatorTexts = {{
     {"^", EBinaryOperator::Power},
@@ -101,7 +79,7 @@ std::optional<EPrimitiveType> BinaryOperatorResultType(EBinaryOperator aOperator
     case EBinaryOperator::Power:
     case EBinaryOperator::Subtract:
     case EBinaryOperator::Multiply:
-        return numeric ? std::optional(Wider(aLeft, aRight)) : std::nullopt;
+        return numeric ? std::optional(WiderNumericType(aLeft, aRight)) : std::nullopt;
     case EBinaryOperator::Concatenate:
         // Only two strings: a number on either side could only fail at run time.
         return strings ? std::optional(EPrimitiveType::String) : std::nullopt;
@@ -118,7 +96,7 @@ std::optional<EPrimitiveType> BinaryOperatorResultType(EBinaryOperator aOperator
     case EBinaryOperator::And:
     case EBinaryOperator::Or:
     case EBinaryOperator::Xor:
-        return IsIntegral(aLeft) && IsIntegral(aRight) ? std::optional(Wider(aLeft, aRight)) : std::nullopt;
+        return IsIntegralType(aLeft) && IsIntegralType(aRight) ? std::optional(WiderNumericType(aLeft, aRight)) : std::nullopt;
     case EBinaryOperator::Equal:
     case EBinaryOperator::NotEqual:
         return numeric || strings ? std::optional(EPrimitiveType::Integer) : std::nullopt;
@@ -133,7 +111,7 @@ std::optional<EPrimitiveType> BinaryOperatorResultType(EBinaryOperator aOperator
 
 std::optional<EPrimitiveType> UnaryOperatorResultType(EUnaryOperator aOperator, EPrimitiveType aOperand)
 {
-    const bool suits = aOperator == EUnaryOperator::Negate ? IsNumericType(aOperand) : IsIntegral(aOperand);
+    const bool suits = aOperator == EUnaryOperator::Negate ? IsNumericType(aOperand) : IsIntegralType(aOperand);
     return suits ? std::optional(aOperand) : std::nullopt;
 }
 
