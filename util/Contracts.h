@@ -23,8 +23,10 @@ private:
 
 [[noreturn]] void FailContract(const char* aWhat, const std::source_location& aLocation);
 
+// The location is taken by value, one pointer in a register: a reference would make every
+// caller build it in memory first, and Require runs on the interpreter's every call.
 inline void Require(bool aCondition, const char* aWhat,
-                    const std::source_location& aLocation = std::source_location::current())
+                    std::source_location aLocation = std::source_location::current())
 {
     if (!aCondition) [[unlikely]]
     {

@@ -4,15 +4,18 @@
 #include "qbasic/Program/CProcedure.h"
 #include "util/Contracts.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace QBasic::Interpreter
 {
 
-// The frames of one SUB or FUNCTION that are off the call stack. A call takes a frame and
-// its return gives the frame back, so once a procedure has run at its deepest recursion its
-// calls allocate nothing: variables and buffers are all reused.
+// Every frame one SUB or FUNCTION has ever needed. A call takes a frame and its return gives
+// it back, so once a procedure has run at its deepest recursion its calls allocate nothing:
+// variables and buffers are all reused. The call stack is last in, first out, and so are
+// the calls of one procedure on it: the pool is a stack too, its frames below mInUse on the
+// call stack and the rest free.
 // Inline: every call and return goes through it.
 class CFramePool final
 {
@@ -27,28 +30,36 @@ public:
     CFramePool& operator=(const CFramePool&) = delete;
 
     // A frame at the procedure's first operation, ready for Bind (see CStackFrame::Restart).
-    std::unique_ptr<CStackFrame> Take()
+    // The pool keeps it; it is the pool's until Give.
+    CStackFrame* Take()
     {
-        if (mFrames.empty()) [[unlikely]]
+        if (mInUse == mFrames.size()) [[unlikely]]
         {
-            return std::make_unique<CStackFrame>(*mProcedure, this, mBudget);
+            return Grow();
         }
-        std::unique_ptr<CStackFrame> frame = std::move(mFrames.back());
-        mFrames.pop_back();
+        CStackFrame* frame = mFrames[mInUse++].get();
         frame->Restart();
         return frame;
     }
-    // Takes back a frame of this pool whose call has returned.
-    void Give(std::unique_ptr<CStackFrame>&& aFrame)
+    // Takes back the frame taken last, whose call has returned.
+    void Give(const CStackFrame* aFrame)
     {
-        Util::Require(aFrame != nullptr && aFrame->Pool() == this, "a frame goes back to its own pool");
-        mFrames.push_back(std::move(aFrame));
+        Util::Require(mInUse > 0 && mFrames[mInUse - 1].get() == aFrame, "frames go back in the order they left");
+        --mInUse;
     }
 
 private:
+    // A new frame, for a call deeper than any before; out of line, so that Take stays small.
+    [[gnu::noinline]] CStackFrame* Grow()
+    {
+        mFrames.push_back(std::make_unique<CStackFrame>(*mProcedure, this, mBudget));
+        return mFrames[mInUse++].get();
+    }
+
     const Program::CProcedure* mProcedure;
     CArrayBudget* mBudget;
     std::vector<std::unique_ptr<CStackFrame>> mFrames;
+    std::size_t mInUse = 0;
 };
 
 } // namespace QBasic::Interpreter

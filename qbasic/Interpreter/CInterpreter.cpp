@@ -19,13 +19,8 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
       mSharedVariables(mProgram->SharedVariables(), &mArrayBudget),
       mVariables(mSharedVariables, mStack, *this), mBytes(mVariables, *this), mBreakpointLog(aLog, mVariables)
 {
-    mStack.push_back(std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr, &mArrayBudget));
-    for (std::int32_t index = 0; index < mProgram->ProcedureCount(); ++index)
-    {
-        const Program::CProcedure* procedure = mProgram->Procedure(index);
-        mFramePools.push_back(procedure == nullptr ? nullptr
-                                                   : std::make_unique<CFramePool>(*procedure, &mArrayBudget));
-    }
+    mMainFrame = std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr, &mArrayBudget);
+    mStack.push_back(mMainFrame.get());
     // The program fails before its first statement when its own arrays do not fit.
     if (mArrayBudget.Refused() != nullptr)
     {

@@ -11,7 +11,6 @@
 #include "qbasic/Interpreter/CBreakpointLog.h"
 #include "qbasic/Interpreter/CByteTransfer.h"
 #include "qbasic/Interpreter/CEvaluator.h"
-#include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/CStackFrame.h"
 #include "qbasic/Interpreter/CVariableAddressing.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
@@ -136,11 +135,10 @@ private:
     // before them, so it outlives them all.
     CArrayBudget mArrayBudget;
     CVariableCollection mSharedVariables;
+    // The main code's frame, at the bottom of the call stack for the whole run.
+    std::unique_ptr<CStackFrame> mMainFrame;
     // Never empty.
     CCallStack mStack;
-    // The frames of returned calls, kept per procedure for the next call: by procedure
-    // index, null for a procedure declared without a body.
-    std::vector<std::unique_ptr<CFramePool>> mFramePools;
     CVariableAddressing mVariables;
     CByteTransfer mBytes;
     CBreakpointLog mBreakpointLog;

@@ -14,19 +14,4 @@ CStackFrame::CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPoo
 {
 }
 
-void CStackFrame::Restart()
-{
-    mInstruction = nullptr;
-    mPc = 0;
-    mOperandCount = 0;
-    mReturnValue = Program::CValue();
-    std::fill(mStack.begin(), mStack.end(), Program::CValue());
-    // Every call binds all parameters, so resetting them first would be wasted work; a
-    // procedure without other locals has nothing to reset.
-    if (mParameterCount < static_cast<std::size_t>(mVariables.Size()))
-    {
-        mVariables.Reset(static_cast<std::int32_t>(mParameterCount));
-    }
-}
-
 } // namespace QBasic::Interpreter

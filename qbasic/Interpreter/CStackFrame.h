@@ -5,6 +5,7 @@
 #include "qbasic/Program/CValue.h"
 #include "util/Contracts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,7 +18,8 @@ class CFramePool;
 namespace Machine
 {
 class CCompiledProcedure;
-}
+struct SOperation;
+} // namespace Machine
 
 // One active procedure on the interpreter's call stack: where its code stands, its variables
 // and scratch slots. Frames are reused for later calls of the same procedure (see
@@ -39,9 +41,20 @@ public:
     const CVariableCollection& Variables() const { return mVariables; }
     CFramePool* Pool() const { return mPool; }
 
-    // Makes a frame that has returned ready for a new call: the first operation, no operands, every local that is no parameter back to its initial values. The parameters
-    // keep what the last call bound until Bind overwrites them.
-    void Restart();
+    // Makes a frame that has returned ready for a new call: no result, every local that is no parameter back to its initial values. The parameters
+    // keep what the last call bound until Bind overwrites them. Inline: it runs for every call.
+    void Restart()
+    {
+        mInstruction = nullptr;
+        mResult = Program::CValue();
+        std::fill(mStack.begin(), mStack.end(), Program::CValue());
+        // Every call binds all parameters, so resetting them first would be wasted work; a
+        // procedure without other locals has nothing to reset.
+        if (mParameterCount < static_cast<std::size_t>(mVariables.Size()))
+        {
+            mVariables.Reset(static_cast<std::int32_t>(mParameterCount));
+        }
+    }
     // Binds parameter i (slot i) to aArguments[i]: a value of its type, or the Reference or
     // ArrayReference that leads to the caller's variable. Inline: it runs for every call.
     void Bind(std::span<const Program::CValue> aArguments)
@@ -56,20 +69,20 @@ public:
     // The instruction that failed, set when the frame stops on a run-time error: the run's
     // error names its line and column.
     const Program::IInstruction* mInstruction = nullptr;
-    // The result of the last FUNCTION called from this frame; null until it is set.
-    Program::CValue mReturnValue;
+    // A FUNCTION's result; null until the FUNCTION assigns it.
+    Program::CValue mResult;
     // The call the frame runs, a number no other call of the run has (0 for the main code):
     // what a reference to a local keeps to tell its own frame from a later one at its depth.
     std::uint64_t mCall = 0;
     // Scratch slots for FOR and SELECT, StackSize() of them.
     std::vector<Program::CValue> mStack;
-    // The procedure's flat code (see Machine::CMachine), the next operation, where the
-    // frame's operands start in the machine's operand stack and how many it holds while
-    // it waits for a call or a key.
+    // The procedure's flat code (see Machine::CMachine), and the dispatch loop's registers
+    // while the frame waits for a call or a key: the next operation, the frame's first operand
+    // in the machine's operand stack and the slot above its last.
     const Machine::CCompiledProcedure* mCode = nullptr;
-    std::int32_t mPc = 0;
-    std::int32_t mOperandBase = 0;
-    std::int32_t mOperandCount = 0;
+    const Machine::SOperation* mResume = nullptr;
+    Program::CValue* mBase = nullptr;
+    Program::CValue* mTop = nullptr;
     // Per parameter, the slot flat code reads and writes it through, found once per call;
     // null where it is found on each access (see Machine::CMachine::ReferredSlot).
     std::vector<Program::CValue*> mParameterSlots;
@@ -82,7 +95,8 @@ private:
     CVariableCollection mVariables;
 };
 
-// The interpreter's call stack; the last frame is the running one.
-using CCallStack = std::vector<std::unique_ptr<CStackFrame>>;
+// The interpreter's call stack; the last frame is the running one. The frames belong to the
+// interpreter (the main code's) and to the pools of their procedures.
+using CCallStack = std::vector<CStackFrame*>;
 
 } // namespace QBasic::Interpreter

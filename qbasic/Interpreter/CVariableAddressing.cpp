@@ -99,7 +99,7 @@ std::uint64_t CVariableAddressing::CallOf(const CReference& aReference) const
 
 CValue& CVariableAddressing::FunctionResultSlot()
 {
-    CValue& result = mStack[mStack.size() - 2]->mReturnValue;
+    CValue& result = Current().mResult;
     if (result.IsNull())
     {
         result = Program::InitialValue(Current().Procedure().Info()->ReturnType()->PrimitiveType());

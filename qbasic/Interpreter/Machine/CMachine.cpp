@@ -43,6 +43,17 @@ bool Holds(std::uint8_t aComparison, std::int32_t aLeft, std::int32_t aRight)
     return ((aComparison >> (order + 1)) & 1) != 0;
 }
 
+// The subscripts of a variable operation: the top aCount operands under aTop, as numbers.
+std::span<const std::int32_t> Subscripts(const CValue* aTop, std::int32_t aCount, CSubscripts& aNumbers)
+{
+    aNumbers.mCount = static_cast<std::size_t>(aCount);
+    for (std::int32_t index = 0; index < aCount; ++index)
+    {
+        aNumbers.mValues[static_cast<std::size_t>(index)] = aTop[index - aCount].RawNumber();
+    }
+    return aNumbers.Values();
+}
+
 bool IsZero(const CValue& aValue)
 {
     return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() == 0.0f : aValue.IntegralValue() == 0;
@@ -56,14 +67,18 @@ CMachine::CMachine(CInterpreter& aCore, const Program::CProgram& aProgram)
     for (std::int32_t index = 0; index < aProgram.ProcedureCount(); ++index)
     {
         const Program::CProcedure* procedure = aProgram.Procedure(index);
-        mProcedures.push_back(procedure == nullptr ? nullptr
-                                                   : std::make_unique<CCompiledProcedure>(
-                                                         CCompiler::Compile(aProgram, *procedure)));
+        if (procedure == nullptr)
+        {
+            mProcedures.emplace_back();
+            continue;
+        }
+        mProcedures.push_back({std::make_unique<CCompiledProcedure>(CCompiler::Compile(aProgram, *procedure)),
+                               std::make_unique<CFramePool>(*procedure, &mCore.mArrayBudget)});
     }
     CStackFrame& main = *mCore.mStack.front();
     main.mCode = mMain.get();
-    main.mOperandBase = 0;
-    Reserve(0, mMain->MaxOperands());
+    main.mResume = mMain->Code();
+    Grow(nullptr, mMain->MaxOperands());
 }
 
 CMachine::~CMachine() = default;
@@ -82,11 +97,11 @@ void CMachine::AddBreakpoint(std::int32_t aLine)
         }
     };
     mark(*mMain);
-    for (const auto& procedure : mProcedures)
+    for (const SProcedure& procedure : mProcedures)
     {
-        if (procedure != nullptr)
+        if (procedure.mCode != nullptr)
         {
-            mark(*procedure);
+            mark(*procedure.mCode);
         }
     }
 }
@@ -97,8 +112,7 @@ bool CMachine::Run(std::int64_t aBudget)
     {
         return true;
     }
-    mBudget = aBudget;
-    switch (Execute())
+    switch (Execute(aBudget))
     {
     case EExit::Ended:
     case EExit::Failed:
@@ -113,55 +127,51 @@ bool CMachine::Run(std::int64_t aBudget)
     return false;
 }
 
-CMachine::EExit CMachine::Fail(CStackFrame& aFrame, std::int32_t aOffset)
+// Inline in the dispatch loop, as is Return: every call and return of the run goes through them.
+[[gnu::always_inline]] inline bool CMachine::Call(CValue* aArguments, std::int32_t aProcedure, std::int32_t aCount)
 {
-    const CCompiledProcedure& code = *aFrame.mCode;
-    aFrame.mPc = aOffset;
-    aFrame.mInstruction = code.Procedure().Instructions()[static_cast<std::size_t>(code.InstructionAt(aOffset))].get();
-    return EExit::Failed;
-}
-
-bool CMachine::Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t aCount)
-{
-    CFramePool* pool = mCore.mFramePools[static_cast<std::size_t>(aProcedure)].get();
-    if (pool == nullptr)
+    const SProcedure& procedure = mProcedures[static_cast<std::size_t>(aProcedure)];
+    if (procedure.mFrames == nullptr) [[unlikely]]
     {
         // DECLAREd, but the program has no SUB or FUNCTION block for it.
         mCore.SetError("Subprogram not defined.");
         return false;
     }
-    std::unique_ptr<CStackFrame> frame = pool->Take();
-    if (mCore.mArrayBudget.Refused() != nullptr) [[unlikely]]
+    CStackFrame* frame = procedure.mFrames->Take();
+    if (mCore.mArrayBudget.Refused() != nullptr || mCore.mStack.size() >= Program::Limits::MaxCallDepth)
+        [[unlikely]]
     {
-        // The new frame's own arrays do not fit.
-        pool->Give(std::move(frame));
-        mCore.ReportRefusedArray();
-        return false;
-    }
-    if (mCore.mStack.size() >= Program::Limits::MaxCallDepth)
-    {
-        pool->Give(std::move(frame));
-        mCore.SetError("Out of stack space.");
+        procedure.mFrames->Give(frame);
+        if (mCore.mArrayBudget.Refused() != nullptr)
+        {
+            // The new frame's own arrays do not fit.
+            mCore.ReportRefusedArray();
+        }
+        else
+        {
+            mCore.SetError("Out of stack space.");
+        }
         return false;
     }
     frame->mCall = ++mCore.mCallCount;
-    const std::int32_t first = aFrame.mOperandBase + aFrame.mOperandCount - aCount;
     // Each parameter is bound, and the slot it is read and written through found, in one pass.
     Util::Require(static_cast<std::size_t>(aCount) == frame->mParameterSlots.size(), "one argument per parameter");
     CVariableCollection& variables = frame->Variables();
+    CValue** slots = frame->mParameterSlots.data();
     for (std::int32_t index = 0; index < aCount; ++index)
     {
         CVariable& parameter = variables.Compiled(index);
-        parameter.Bind(mOperands[static_cast<std::size_t>(first + index)]);
-        frame->mParameterSlots[static_cast<std::size_t>(index)] =
-            parameter.HoldsReference() ? ReferredSlot(parameter) : &parameter.Own(0);
+        parameter.Bind(aArguments[index]);
+        slots[index] = aArguments[index].HoldsReference() ? ReferredSlot(parameter) : &parameter.Own(0);
     }
-    aFrame.mOperandCount -= aCount;
-    aFrame.mReturnValue = CValue();
-    frame->mCode = mProcedures[static_cast<std::size_t>(aProcedure)].get();
-    frame->mOperandBase = first;
-    Reserve(first, frame->mCode->MaxOperands());
-    mCore.mStack.push_back(std::move(frame));
+    // The callee's operands take the arguments' place.
+    const CCompiledProcedure& code = *procedure.mCode;
+    frame->mCode = &code;
+    frame->mResume = code.Code();
+    frame->mBase = aArguments;
+    frame->mTop = aArguments;
+    mCore.mStack.push_back(frame);
+    Reserve(aArguments, code.MaxOperands());
     return true;
 }
 
@@ -190,95 +200,105 @@ CValue* CMachine::ReferredSlot(const CVariable& aParameter)
     return &variable->Own(target.RecordOffset());
 }
 
-void CMachine::Return()
+[[gnu::always_inline]] inline void CMachine::Return()
 {
     auto& stack = mCore.mStack;
     CStackFrame& frame = *stack.back();
+    stack.pop_back();
     if (frame.IsFunction())
     {
-        CStackFrame& caller = *stack[stack.size() - 2];
-        CValue& operand = mOperands[static_cast<std::size_t>(caller.mOperandBase + caller.mOperandCount++)];
-        CValue& result = caller.mReturnValue;
-        if (result.IsNull()) [[unlikely]]
+        // The result goes where the arguments were, on top of the caller's operands.
+        CStackFrame& caller = *stack.back();
+        CValue& operand = *frame.mBase;
+        caller.mTop = frame.mBase + 1;
+        if (frame.mResult.IsNull()) [[unlikely]]
         {
             // The FUNCTION never assigned its result.
             operand = Program::InitialValue(frame.Procedure().Info()->ReturnType()->PrimitiveType());
         }
         else
         {
-            operand = std::move(result);
+            operand = std::move(frame.mResult);
         }
     }
-    CFramePool& pool = *frame.Pool();
-    pool.Give(std::move(stack.back()));
-    stack.pop_back();
+    frame.Pool()->Give(&frame);
 }
 
-CMachine::EExit CMachine::Execute()
+CMachine::EExit CMachine::Fail(CStackFrame& aFrame, const SOperation* aNext, CValue* aTop,
+                                const char* aMessage)
 {
-    // The state of the frame on top of the call stack, loaded by enter when a call or a return
-    // changes the frame, and saved back into the frame when the run stops.
+    if (aMessage != nullptr)
+    {
+        mCore.SetError(aMessage);
+    }
+    Save(aFrame, aNext - 1, aTop);
+    const CCompiledProcedure& code = *aFrame.mCode;
+    const auto offset = static_cast<std::int32_t>(aFrame.mResume - code.Code());
+    aFrame.mInstruction = code.Procedure().Instructions()[static_cast<std::size_t>(code.InstructionAt(offset))].get();
+    return EExit::Failed;
+}
+
+CMachine::EExit CMachine::Leave(CStackFrame& aFrame, const SOperation* aResume, CValue* aTop, EExit aExit)
+{
+    Save(aFrame, aResume, aTop);
+    return aExit;
+}
+
+void CMachine::Save(CStackFrame& aFrame, const SOperation* aResume, CValue* aTop)
+{
+    aFrame.mResume = aResume;
+    aFrame.mTop = aTop;
+}
+
+void CMachine::Grow(const CValue* aFrom, std::int32_t aCount)
+{
+    CValue* const old = mOperands.data();
+    const std::size_t needed = static_cast<std::size_t>((aFrom == nullptr ? 0 : aFrom - old) + aCount + 1);
+    mOperands.resize(std::max(needed, mOperands.size() * 2));
+    CValue* const moved = mOperands.data();
+    for (CStackFrame* frame : mCore.mStack)
+    {
+        frame->mBase = moved + (frame->mBase == nullptr ? 0 : frame->mBase - old);
+        frame->mTop = moved + (frame->mTop == nullptr ? 0 : frame->mTop - old);
+    }
+    mOperandsEnd = moved + mOperands.size();
+}
+
+CMachine::EExit CMachine::Execute(std::int64_t aBudget)
+{
+    // The registers of the frame on top of the call stack, loaded by QB_ENTER when a call or
+    // a return changes the frame, and saved back into the frame (Save) when the run stops.
+    // They are plain locals, never captured or passed by reference, so that they stay in
+    // machine registers: an operation that reaches memory for its stack pointer costs twice.
     CStackFrame* frame = nullptr;
     const CCompiledProcedure* code = nullptr;
     const SOperation* operations = nullptr;
     const SOperation* pc = nullptr;
-    CValue* base = nullptr;
     // The next free operand; sp[-1] is the top, the left operand of a binary operation.
     CValue* sp = nullptr;
     CVariableCollection* locals = nullptr;
     CVariableCollection& shared = mCore.mSharedVariables;
     CEvaluator& evaluator = mCore.mEvaluator;
+    std::int64_t budget = aBudget;
 
-    const auto enter = [&]
-    {
-        frame = mCore.mStack.back().get();
-        code = frame->mCode;
-        operations = code->Code();
-        pc = operations + frame->mPc;
-        base = mOperands.data() + frame->mOperandBase;
-        sp = base + frame->mOperandCount;
-        locals = &frame->Variables();
-    };
-    // Leaves the frame with its state saved; the operation at aResume runs next.
-    const auto leave = [&](const SOperation* aResume, EExit aExit)
-    {
-        frame->mPc = static_cast<std::int32_t>(aResume - operations);
-        frame->mOperandCount = static_cast<std::int32_t>(sp - base);
-        return aExit;
-    };
-    // Reports aMessage at the operation just taken.
-    const auto fail = [&](const char* aMessage)
-    {
-        mCore.SetError(aMessage);
-        frame->mOperandCount = static_cast<std::int32_t>(sp - base);
-        return Fail(*frame, static_cast<std::int32_t>(pc - 1 - operations));
-    };
-    const auto failed = [&]
-    {
-        frame->mOperandCount = static_cast<std::int32_t>(sp - base);
-        return Fail(*frame, static_cast<std::int32_t>(pc - 1 - operations));
-    };
-    // The subscripts of a variable operation: the top aCount operands, as numbers.
-    const auto subscripts = [&](std::int32_t aCount, CSubscripts& aNumbers)
-    {
-        aNumbers.mCount = static_cast<std::size_t>(aCount);
-        for (std::int32_t index = 0; index < aCount; ++index)
-        {
-            aNumbers.mValues[static_cast<std::size_t>(index)] = sp[index - aCount].RawNumber();
-        }
-        return aNumbers.Values();
-    };
+#define QB_ENTER                                                                                             \
+    frame = mCore.mStack.back();                                                                             \
+    code = frame->mCode;                                                                                     \
+    operations = code->Code();                                                                               \
+    pc = frame->mResume;                                                                                     \
+    sp = frame->mTop;                                                                                        \
+    locals = &frame->Variables();
 
 // Goes on at the operation's target A, and stops when the budget is spent: every loop of the
 // program takes a jump, so no program runs past its budget.
 #define QB_JUMP                                                                                              \
     pc = operations + operation.mA;                                                                          \
-    if (--mBudget < 0) [[unlikely]]                                                                          \
+    if (--budget < 0) [[unlikely]]                                                                           \
     {                                                                                                        \
-        return leave(pc, EExit::Spent);                                                                      \
+        return Leave(*frame, pc, sp, EExit::Spent);                                                          \
     }
 
-    enter();
+    QB_ENTER
     while (true)
     {
         const SOperation& operation = *pc++;
@@ -312,7 +332,7 @@ CMachine::EExit CMachine::Execute()
             const CValue* slot = mCore.mVariables.FindValue(unit.Name(), {}, unit.RecordOffset());
             if (slot == nullptr)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             *sp++ = *slot;
             break;
@@ -324,10 +344,10 @@ CMachine::EExit CMachine::Execute()
                 (operation.mOpcode == EOpcode::LoadLocalElement ? *locals : shared).Compiled(operation.mA);
             CSubscripts numbers;
             const CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
-                                                   : array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
+                                                   : array.GetOwnSlot(Subscripts(sp, operation.mC, numbers), operation.mB);
             if (slot == nullptr)
             {
-                return fail("Subscript out of range.");
+                return Fail(*frame, pc, sp, "Subscript out of range.");
             }
             sp -= operation.mC;
             *sp++ = *slot;
@@ -338,10 +358,10 @@ CMachine::EExit CMachine::Execute()
             const Program::CVariableUnit& unit = code->Variable(operation.mA);
             CSubscripts numbers;
             const CValue* slot =
-                mCore.mVariables.FindValue(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
+                mCore.mVariables.FindValue(unit.Name(), Subscripts(sp, operation.mC, numbers), unit.RecordOffset());
             if (slot == nullptr)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             sp -= operation.mC;
             *sp++ = *slot;
@@ -352,7 +372,7 @@ CMachine::EExit CMachine::Execute()
             const Program::CVariableUnit& unit = code->Variable(operation.mA);
             CSubscripts numbers;
             const Program::CReference reference =
-                mCore.mVariables.TakeReference(unit.Name(), subscripts(operation.mC, numbers),
+                mCore.mVariables.TakeReference(unit.Name(), Subscripts(sp, operation.mC, numbers),
                                                unit.RecordOffset(), unit.TargetType());
             sp -= operation.mC;
             *sp++ = CValue::Reference(reference);
@@ -384,11 +404,11 @@ CMachine::EExit CMachine::Execute()
             CValue& value = *--sp;
             CSubscripts numbers;
             CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
-                                             : array.GetOwnSlot(subscripts(operation.mC, numbers), operation.mB);
+                                             : array.GetOwnSlot(Subscripts(sp, operation.mC, numbers), operation.mB);
             if (slot == nullptr)
             {
                 ++sp;
-                return fail("Subscript out of range.");
+                return Fail(*frame, pc, sp, "Subscript out of range.");
             }
             *slot = std::move(value);
             sp -= operation.mC;
@@ -405,14 +425,13 @@ CMachine::EExit CMachine::Execute()
             CValue* slot = mCore.mVariables.FindTarget(unit.Name(), {}, unit.RecordOffset());
             if (slot == nullptr)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             *slot = std::move(*--sp);
             break;
         }
         case EOpcode::StoreResult:
-            // The caller's frame holds the result until the FUNCTION returns.
-            mCore.mStack[mCore.mStack.size() - 2]->mReturnValue = std::move(*--sp);
+            frame->mResult = std::move(*--sp);
             break;
         case EOpcode::StoreVariable:
         {
@@ -421,11 +440,11 @@ CMachine::EExit CMachine::Execute()
             --sp;
             CSubscripts numbers;
             CValue* slot =
-                mCore.mVariables.FindTarget(unit.Name(), subscripts(operation.mC, numbers), unit.RecordOffset());
+                mCore.mVariables.FindTarget(unit.Name(), Subscripts(sp, operation.mC, numbers), unit.RecordOffset());
             ++sp;
             if (slot == nullptr)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             *slot = std::move(value);
             sp -= 1 + operation.mC;
@@ -437,7 +456,7 @@ CMachine::EExit CMachine::Execute()
             const CByteString& tail = sp[-1].StringValue();
             if (!Program::Limits::FitsString(text.StringValue().size() + tail.size()))
             {
-                return fail(Program::Limits::OutOfStringSpace);
+                return Fail(*frame, pc, sp, Program::Limits::OutOfStringSpace);
             }
             text.Append(tail);
             --sp;
@@ -459,7 +478,7 @@ CMachine::EExit CMachine::Execute()
             CValue& value = sp[-1 - operation.mC];
             if (!CNumberRules::FitsInteger(value.RawNumber()))
             {
-                return fail(CNumberRules::IntegerOverflow);
+                return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
             value.SetNumber(EPrimitiveType::Integer, value.RawNumber());
             break;
@@ -470,7 +489,7 @@ CMachine::EExit CMachine::Execute()
             const std::optional<std::int32_t> number = CNumberRules::SingleToInteger(value.RawSingle());
             if (!number)
             {
-                return fail(CNumberRules::IntegerOverflow);
+                return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
             value.SetNumber(EPrimitiveType::Integer, *number);
             break;
@@ -481,7 +500,7 @@ CMachine::EExit CMachine::Execute()
             const std::optional<std::int32_t> number = CNumberRules::SingleToLong(value.RawSingle());
             if (!number)
             {
-                return fail(CNumberRules::LongOverflow);
+                return Fail(*frame, pc, sp, CNumberRules::LongOverflow);
             }
             value.SetNumber(EPrimitiveType::Long, *number);
             break;
@@ -498,7 +517,7 @@ CMachine::EExit CMachine::Execute()
             std::optional<CValue> converted = evaluator.ConvertTo(type, value);
             if (!converted)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             value = std::move(*converted);
             break;
@@ -522,7 +541,7 @@ CMachine::EExit CMachine::Execute()
         const std::int64_t value = (aValue);                                                                 \
         if (!CNumberRules::Fits##aKind(value))                                                               \
         {                                                                                                    \
-            return fail(CNumberRules::aKind##Overflow);                                                      \
+            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                                      \
         }                                                                                                    \
         result.SetNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                           \
     }
@@ -584,7 +603,7 @@ CMachine::EExit CMachine::Execute()
             QB_INTEGRAL_OPERANDS
             if (right == 0)
             {
-                return fail(CNumberRules::DivisionByZero);
+                return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             QB_CHECKED(Integer, left / right)
             break;
@@ -594,7 +613,7 @@ CMachine::EExit CMachine::Execute()
             QB_INTEGRAL_OPERANDS
             if (right == 0)
             {
-                return fail(CNumberRules::DivisionByZero);
+                return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             QB_CHECKED(Long, left / right)
             break;
@@ -604,7 +623,7 @@ CMachine::EExit CMachine::Execute()
             QB_INTEGRAL_OPERANDS
             if (right == 0)
             {
-                return fail(CNumberRules::DivisionByZero);
+                return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             // Truncating division: the remainder takes the sign of the left operand.
             QB_CHECKED(Integer, left % right)
@@ -615,7 +634,7 @@ CMachine::EExit CMachine::Execute()
             QB_INTEGRAL_OPERANDS
             if (right == 0)
             {
-                return fail(CNumberRules::DivisionByZero);
+                return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             QB_CHECKED(Long, left % right)
             break;
@@ -662,7 +681,7 @@ CMachine::EExit CMachine::Execute()
             QB_SINGLE_OPERANDS
             if (right == 0.0f)
             {
-                return fail(CNumberRules::DivisionByZero);
+                return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             result.SetSingle(left / right);
             break;
@@ -719,7 +738,7 @@ CMachine::EExit CMachine::Execute()
             CValue& left = sp[-1];
             if (!Program::Limits::FitsString(left.StringValue().size() + sp[-2].StringValue().size()))
             {
-                return fail(Program::Limits::OutOfStringSpace);
+                return Fail(*frame, pc, sp, Program::Limits::OutOfStringSpace);
             }
             left.Append(sp[-2].StringValue());
             sp[-2] = std::move(left);
@@ -732,7 +751,7 @@ CMachine::EExit CMachine::Execute()
             if (!evaluator.BinaryOperator(sp[-1], right, static_cast<Program::EBinaryOperator>(operation.mA),
                                           static_cast<EPrimitiveType>(operation.mB), right))
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             --sp;
             break;
@@ -742,7 +761,7 @@ CMachine::EExit CMachine::Execute()
             CValue& value = sp[-1];
             if (value.RawNumber() == CNumberRules::IntegerMin)
             {
-                return fail(CNumberRules::IntegerOverflow);
+                return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
             value.SetNumber(EPrimitiveType::Integer, -value.RawNumber());
             break;
@@ -768,7 +787,7 @@ CMachine::EExit CMachine::Execute()
                 evaluator.UnaryOperator(static_cast<Program::EUnaryOperator>(operation.mA), sp[-1]);
             if (!result)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             sp[-1] = std::move(*result);
             break;
@@ -781,7 +800,7 @@ CMachine::EExit CMachine::Execute()
             if (!evaluator.BuiltinFunction(static_cast<Program::EBuiltinFunction>(operation.mA), arguments, result))
             {
                 // INKEY$ without a key: the same call is made again when the run resumes.
-                return mCore.mError ? failed() : leave(pc - 1, EExit::Waiting);
+                return mCore.mError ? Fail(*frame, pc, sp) : Leave(*frame, pc - 1, sp, EExit::Waiting);
             }
             sp -= operation.mC;
             *sp++ = std::move(result);
@@ -792,25 +811,25 @@ CMachine::EExit CMachine::Execute()
             const std::int32_t code = sp[-1].RawNumber();
             if (code < 0 || code > 255)
             {
-                return fail("Illegal function call");
+                return Fail(*frame, pc, sp, "Illegal function call");
             }
             sp[-1] = CValue::OneByte(static_cast<std::uint8_t>(code));
             break;
         }
         case EOpcode::CallFunction:
         case EOpcode::CallSub:
-            if (--mBudget < 0) [[unlikely]]
+            if (--budget < 0) [[unlikely]]
             {
                 // Stopped before the call: it is made when the run goes on.
-                return leave(pc - 1, EExit::Spent);
+                return Leave(*frame, pc - 1, sp, EExit::Spent);
             }
-            frame->mOperandCount = static_cast<std::int32_t>(sp - base);
-            if (!Call(*frame, operation.mA, operation.mC))
+            // The caller goes on after the call, its arguments taken off its operands.
+            Save(*frame, pc, sp - operation.mC);
+            if (!Call(sp - operation.mC, operation.mA, operation.mC))
             {
-                return Fail(*frame, static_cast<std::int32_t>(pc - 1 - operations));
+                return Fail(*frame, pc, sp);
             }
-            frame->mPc = static_cast<std::int32_t>(pc - operations);
-            enter();
+            QB_ENTER
             break;
 
         case EOpcode::Jump:
@@ -884,7 +903,7 @@ CMachine::EExit CMachine::Execute()
             if (variable.Type() == EPrimitiveType::Integer ? !CNumberRules::FitsInteger(value)
                                                            : !CNumberRules::FitsLong(value))
             {
-                return fail(variable.Type() == EPrimitiveType::Integer ? CNumberRules::IntegerOverflow
+                return Fail(*frame, pc, sp, variable.Type() == EPrimitiveType::Integer ? CNumberRules::IntegerOverflow
                                                                        : CNumberRules::LongOverflow);
             }
             variable.SetNumber(variable.Type(), static_cast<std::int32_t>(value));
@@ -900,7 +919,7 @@ CMachine::EExit CMachine::Execute()
             const CValue* variable = mCore.mVariables.FindSlot(slots[0].Reference());
             if (variable == nullptr)
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             if (LoopFinished(*variable, slots))
             {
@@ -918,7 +937,7 @@ CMachine::EExit CMachine::Execute()
                 !evaluator.BinaryOperator(*variable, slots[2], Program::EBinaryOperator::Add,
                                           target.Type().PrimitiveType(), *variable))
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             if (!LoopFinished(*variable, slots))
             {
@@ -932,7 +951,7 @@ CMachine::EExit CMachine::Execute()
         case EOpcode::SetForStep:
             if (IsZero(sp[-1]))
             {
-                return fail("FOR loop with a STEP of 0.");
+                return Fail(*frame, pc, sp, "FOR loop with a STEP of 0.");
             }
             frame->mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
             break;
@@ -940,7 +959,7 @@ CMachine::EExit CMachine::Execute()
             if (!mCore.mVariables.Assign(frame->mStack[static_cast<std::size_t>(operation.mB)].Reference(),
                                          std::move(sp[-1])))
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             --sp;
             break;
@@ -951,7 +970,7 @@ CMachine::EExit CMachine::Execute()
                                           static_cast<Program::EBinaryOperator>(operation.mA),
                                           EPrimitiveType::Integer, value))
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             break;
         }
@@ -959,11 +978,10 @@ CMachine::EExit CMachine::Execute()
             if (mCore.mStack.size() == 1)
             {
                 // The program has ended; the main frame stays, and so does its place.
-                return leave(pc - 1, EExit::Ended);
+                return Leave(*frame, pc - 1, sp, EExit::Ended);
             }
-            frame->mOperandCount = 0;
             Return();
-            enter();
+            QB_ENTER
             break;
         case EOpcode::Breakpoint:
         {
@@ -971,14 +989,14 @@ CMachine::EExit CMachine::Execute()
             const std::int32_t offset = static_cast<std::int32_t>(pc - 1 - operations);
             mCore.mBreakpointLog.Hit(*instructions[static_cast<std::size_t>(code->InstructionAt(offset))],
                                      frame->Variables());
-            return leave(pc - 1, EExit::Stopped);
+            return Leave(*frame, pc - 1, sp, EExit::Stopped);
         }
         case EOpcode::Statement:
         {
             const auto& instruction = *code->Procedure().Instructions()[static_cast<std::size_t>(operation.mA)];
             if (!CStatements::Run(mCore, instruction, std::span(sp - operation.mC, operation.mC)))
             {
-                return failed();
+                return Fail(*frame, pc, sp);
             }
             sp -= operation.mC;
             break;
@@ -989,6 +1007,7 @@ CMachine::EExit CMachine::Execute()
         }
     }
 #undef QB_JUMP
+#undef QB_ENTER
 }
 
 } // namespace QBasic::Interpreter::Machine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/Interpreter/CFramePool.h"
 #include "qbasic/Interpreter/Machine/CCompiledProcedure.h"
 #include "qbasic/Program/CProgram.h"
 #include "qbasic/Program/CValue.h"
@@ -59,10 +60,11 @@ private:
     };
 
     // Runs the frame on top of the call stack, and the frames it calls or returns to, until
-    // the run stops.
-    EExit Execute();
-    // Pushes the frame of a call whose arguments are the top aCount operands of aFrame.
-    bool Call(CStackFrame& aFrame, std::int32_t aProcedure, std::int32_t aCount);
+    // the run stops or has taken aBudget jumps and calls.
+    EExit Execute(std::int64_t aBudget);
+    // Pushes the frame of a call whose aCount arguments start at aArguments, the top operands
+    // of the running frame.
+    bool Call(Program::CValue* aArguments, std::int32_t aProcedure, std::int32_t aCount);
     // The slot a parameter bound to the caller's variable reads and writes, when the machine
     // may hold it for the whole call: the caller's scalar or record. Null when the slot must
     // be found on each access (an element of an array, which REDIM may move, or a FUNCTION's
@@ -70,27 +72,42 @@ private:
     Program::CValue* ReferredSlot(const CVariable& aParameter);
     // Pops a frame that ran past its end and hands a FUNCTION's result to its caller.
     void Return();
-    // Records where aFrame failed, so that ErrorLine and ErrorPos name the instruction.
-    EExit Fail(CStackFrame& aFrame, std::int32_t aOffset);
+    // Records where aFrame failed, the operation before aNext with its operands up to aTop,
+    // so that ErrorLine and ErrorPos name the instruction; aMessage, when given, is the error.
+    EExit Fail(CStackFrame& aFrame, const SOperation* aNext, Program::CValue* aTop,
+               const char* aMessage = nullptr);
+    // Leaves aFrame with its state saved (see Save) and says why.
+    EExit Leave(CStackFrame& aFrame, const SOperation* aResume, Program::CValue* aTop, EExit aExit);
+    // Saves the dispatch loop's registers into aFrame: the operation at aResume runs next, its
+    // operands end below aTop.
+    void Save(CStackFrame& aFrame, const SOperation* aResume, Program::CValue* aTop);
     // Room for aCount more operands from aFrom on. Inline: every call makes sure of it.
-    void Reserve(std::int32_t aFrom, std::int32_t aCount)
+    void Reserve(const Program::CValue* aFrom, std::int32_t aCount)
     {
         // One spare slot: an operation may write the slot above the top before it counts it.
-        const auto needed = static_cast<std::size_t>(aFrom + aCount + 1);
-        if (mOperands.size() < needed) [[unlikely]]
+        if (aFrom + aCount + 1 > mOperandsEnd) [[unlikely]]
         {
-            mOperands.resize(std::max(needed, mOperands.size() * 2));
+            Grow(aFrom, aCount);
         }
     }
+    // Reserve's slow path: a larger operand stack, and every frame's registers moved onto it.
+    void Grow(const Program::CValue* aFrom, std::int32_t aCount);
+
+    // A SUB or FUNCTION: its code and the frames its calls run in.
+    struct SProcedure
+    {
+        std::unique_ptr<CCompiledProcedure> mCode;
+        std::unique_ptr<CFramePool> mFrames;
+    };
 
     CInterpreter& mCore;
     std::unique_ptr<CCompiledProcedure> mMain;
-    // By procedure index; null for a procedure declared without a body.
-    std::vector<std::unique_ptr<CCompiledProcedure>> mProcedures;
-    // The operands of every frame on the call stack, the current frame's on top.
+    // By procedure index; both null for a procedure declared without a body.
+    std::vector<SProcedure> mProcedures;
+    // The operands of every frame on the call stack, the current frame's on top. The frames
+    // point into it: it only grows in Grow, which moves their pointers along.
     std::vector<Program::CValue> mOperands;
-    // What is left of this Run's budget.
-    std::int64_t mBudget = 0;
+    const Program::CValue* mOperandsEnd = nullptr;
 };
 
 } // namespace QBasic::Interpreter::Machine

@@ -39,28 +39,29 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     const Program::CProgramPtr program = Compile(Source);
     CFramePool pool(*program->FindProcedure(Program::CIdentifier("Twice")));
 
-    std::unique_ptr<CStackFrame> frame = pool.Take();
+    CStackFrame* frame = pool.Take();
     frame->Bind(std::vector{CValue::Integer(3)});
     const std::int32_t local = frame->Variables().Table().Find(Program::CIdentifier("local"));
     ASSERT_TRUE(frame->Variables().Variable(local).Set({}, 0, CValue::Integer(3)));
-    frame->mPc = 1;
-    frame->mOperandCount = 2;
-    frame->mReturnValue = CValue::Integer(9);
-    const CStackFrame* first = frame.get();
-    pool.Give(std::move(frame));
+    frame->mResult = CValue::Integer(9);
+    const CStackFrame* first = frame;
+    pool.Give(frame);
 
     frame = pool.Take();
-    EXPECT_EQ(frame.get(), first);
+    EXPECT_EQ(frame, first);
     EXPECT_EQ(frame->Pool(), &pool);
-    EXPECT_EQ(frame->mPc, 0);
-    EXPECT_EQ(frame->mOperandCount, 0);
-    EXPECT_TRUE(frame->mReturnValue.IsNull());
+    EXPECT_TRUE(frame->mResult.IsNull());
     EXPECT_EQ(frame->Variables().Variable(local).Values()[0].IntegralValue(), 0);
     frame->Bind(std::vector{CValue::Integer(-4)});
     EXPECT_EQ(frame->Variables().Variable(0).Values()[0].IntegralValue(), -4);
 
-    // A frame still on the call stack is another one.
-    EXPECT_NE(pool.Take().get(), frame.get());
+    // A frame still on the call stack is another one, and frames go back in the order they left.
+    CStackFrame* inner = pool.Take();
+    EXPECT_NE(inner, frame);
+    EXPECT_THROW(pool.Give(frame), Util::CContractViolation);
+    pool.Give(inner);
+    pool.Give(frame);
+    EXPECT_EQ(pool.Take(), first);
 }
 
 TEST(CFramePoolTest, ArgumentsAndFramesMustFit)
@@ -69,11 +70,11 @@ TEST(CFramePoolTest, ArgumentsAndFramesMustFit)
     CFramePool twice(*program->FindProcedure(Program::CIdentifier("Twice")));
     CFramePool other(*program->FindProcedure(Program::CIdentifier("Other")));
 
-    std::unique_ptr<CStackFrame> frame = twice.Take();
+    CStackFrame* frame = twice.Take();
     EXPECT_THROW(frame->Bind({}), Util::CContractViolation);
     EXPECT_THROW(frame->Bind(std::vector{CValue::Integer(1), CValue::Integer(2)}), Util::CContractViolation);
     EXPECT_THROW(frame->Bind(std::vector{CValue::String("1")}), Util::CContractViolation);
-    EXPECT_THROW(other.Give(std::move(frame)), Util::CContractViolation);
+    EXPECT_THROW(other.Give(frame), Util::CContractViolation);
 }
 
 } // namespace
