@@ -155,6 +155,14 @@ public:
         mNumber = aNumber;
     }
     void SetSingle(float aValue) { SetNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
+    // The same for a value that holds a number already, as the typed operations of flat code
+    // know of their operands: a number owns nothing, so there is nothing to look at first.
+    void ReplaceNumber(EPrimitiveType aType, std::int32_t aNumber)
+    {
+        mType = aType;
+        mNumber = aNumber;
+    }
+    void ReplaceSingle(float aValue) { ReplaceNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
     // Makes the value a copy of aNumber, which the caller knows to be an INTEGER, LONG or
     // SINGLE: only this value's old payload needs a look.
     void CopyNumber(const CValue& aNumber) { SetNumber(aNumber.mType, aNumber.mNumber); }

@@ -17,6 +17,9 @@ closedAfter = 1
 FOR i = 1 TO 0: zeroRuns = zeroRuns + 1: NEXT
 FOR i = 5 TO 1 STEP -2: trace = trace + STR$(i): NEXT
 FOR i = 1 TO Limit%: limitRuns = limitRuns + 1: NEXT
+' A SINGLE loop variable steps by fractions, up or down, and ends one step past its end.
+FOR up! = 1 TO 3 STEP 0.5: ups! = ups! * 10 + up!: NEXT
+FOR down! = 10 TO 1 STEP -2.5: downs! = downs! * 10 + down!: NEXT
 ' DO in all its forms.
 n = 0: DO WHILE n < 4: n = n + 1: LOOP
 m = 0: DO: m = m + 1: LOOP UNTIL m >= 3

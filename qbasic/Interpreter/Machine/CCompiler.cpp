@@ -257,9 +257,11 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
     case EInstructionKind::For:
     {
         const auto& instruction = As<Program::CForInstruction>(aInstruction);
-        const std::int32_t local = LoopLocal(aIndex);
-        EmitJump(local < 0 ? EOpcode::ForTest : EOpcode::ForTestLocal, instruction.GetNextInstruction(),
-                 instruction.GetStackOffset(), 0);
+        const auto [local, kind] = LoopLocal(aIndex);
+        EmitJump(local < 0       ? EOpcode::ForTest
+                 : kind == Single ? EOpcode::ForTestLocalSingle
+                                  : EOpcode::ForTestLocal,
+                 instruction.GetNextInstruction(), instruction.GetStackOffset(), 0);
         mCode.mCode.back().mC = local;
         break;
     }
@@ -268,9 +270,11 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
         // The loop head's test is taken here as well, so a round goes on in the body just after
         // the head, or falls out of the loop: the head runs once per loop, not once per round.
         const auto& instruction = As<Program::CForNextInstruction>(aInstruction);
-        const std::int32_t local = LoopLocal(instruction.GetStartInstruction());
-        EmitJump(local < 0 ? EOpcode::ForNext : EOpcode::ForNextLocal, instruction.GetStartInstruction() + 1,
-                 instruction.GetStackOffset(), 0);
+        const auto [local, kind] = LoopLocal(instruction.GetStartInstruction());
+        EmitJump(local < 0       ? EOpcode::ForNext
+                 : kind == Single ? EOpcode::ForNextLocalSingle
+                                  : EOpcode::ForNextLocal,
+                 instruction.GetStartInstruction() + 1, instruction.GetStackOffset(), 0);
         mCode.mCode.back().mC = local;
         break;
     }
@@ -479,21 +483,23 @@ void CCompiler::ForInit(const Program::IInstruction& aInstruction)
     Emit(EOpcode::SetScratch, 0, slots + 2, 0, -1);
 }
 
-std::int32_t CCompiler::LoopLocal(std::int32_t aHead) const
+CCompiler::SLoopLocal CCompiler::LoopLocal(std::int32_t aHead) const
 {
     // The FOR head follows the FOR's first instruction, which names the loop variable.
     const auto& instructions = mCode.Procedure().Instructions();
     if (aHead < 1 || instructions[static_cast<std::size_t>(aHead - 1)]->Kind() != EInstructionKind::ForInit)
     {
-        return -1;
+        return {};
     }
     const auto& init = As<Program::CForInitInstruction>(*instructions[static_cast<std::size_t>(aHead - 1)]);
     const CVariableUnit& variable = init.TargetExpression().Units().front()->AsVariable();
     const Program::CType& type = variable.TargetType();
-    const bool integral = type.Type() == Program::EType::Primitive &&
-                          (type.PrimitiveType() == Integer || type.PrimitiveType() == Long);
-    return integral && Place(variable) == EPlace::Local && variable.RecordOffset() == 0 ? variable.Name().Slot()
-                                                                                         : -1;
+    if (type.Type() != Program::EType::Primitive || !Program::IsNumericType(type.PrimitiveType()) ||
+        Place(variable) != EPlace::Local || variable.RecordOffset() != 0)
+    {
+        return {};
+    }
+    return {variable.Name().Slot(), type.PrimitiveType()};
 }
 
 void CCompiler::SelectCase(const Program::IInstruction& aInstruction)

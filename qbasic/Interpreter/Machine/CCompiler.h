@@ -84,9 +84,14 @@ private:
         Other,         // anything else: found the general way
     };
     EPlace Place(const Program::CVariableUnit& aUnit) const;
-    // The slot of the loop variable of the FOR whose head is instruction aHead, when it is an
-    // INTEGER or LONG local; else -1.
-    std::int32_t LoopLocal(std::int32_t aHead) const;
+    // The loop variable of the FOR whose head is instruction aHead, when it is a local number:
+    // its slot and kind. Otherwise the slot is -1.
+    struct SLoopLocal
+    {
+        std::int32_t mSlot = -1;
+        Program::EPrimitiveType mKind = Program::EPrimitiveType::Integer;
+    };
+    SLoopLocal LoopLocal(std::int32_t aHead) const;
 
     // Appends an operation that changes the number of operands by aStackEffect.
     void Emit(EOpcode aOpcode, std::int32_t aA, std::int32_t aB, std::int32_t aC, std::int32_t aStackEffect);

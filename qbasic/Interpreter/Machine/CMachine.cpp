@@ -464,13 +464,13 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         }
 
         case EOpcode::IntegerToLong:
-            sp[-1 - operation.mC].SetNumber(EPrimitiveType::Long, sp[-1 - operation.mC].RawNumber());
+            sp[-1 - operation.mC].ReplaceNumber(EPrimitiveType::Long, sp[-1 - operation.mC].RawNumber());
             break;
         case EOpcode::IntegerToSingle:
         case EOpcode::LongToSingle:
         {
             CValue& value = sp[-1 - operation.mC];
-            value.SetSingle(static_cast<float>(value.RawNumber()));
+            value.ReplaceSingle(static_cast<float>(value.RawNumber()));
             break;
         }
         case EOpcode::LongToInteger:
@@ -480,7 +480,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
-            value.SetNumber(EPrimitiveType::Integer, value.RawNumber());
+            value.ReplaceNumber(EPrimitiveType::Integer, value.RawNumber());
             break;
         }
         case EOpcode::SingleToInteger:
@@ -491,7 +491,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
-            value.SetNumber(EPrimitiveType::Integer, *number);
+            value.ReplaceNumber(EPrimitiveType::Integer, *number);
             break;
         }
         case EOpcode::SingleToLong:
@@ -502,7 +502,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 return Fail(*frame, pc, sp, CNumberRules::LongOverflow);
             }
-            value.SetNumber(EPrimitiveType::Long, *number);
+            value.ReplaceNumber(EPrimitiveType::Long, *number);
             break;
         }
         case EOpcode::ConvertGeneric:
@@ -541,9 +541,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         const std::int64_t value = (aValue);                                                                 \
         if (!CNumberRules::Fits##aKind(value))                                                               \
         {                                                                                                    \
-            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                                      \
+            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
         }                                                                                                    \
-        result.SetNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                           \
+        result.ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                           \
     }
 
         case EOpcode::AddInteger:
@@ -643,37 +643,37 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         case EOpcode::And:
         {
             QB_INTEGRAL_OPERANDS
-            result.SetNumber(result.Type(), static_cast<std::int32_t>(left & right));
+            result.ReplaceNumber(result.Type(), static_cast<std::int32_t>(left & right));
             break;
         }
         case EOpcode::Or:
         {
             QB_INTEGRAL_OPERANDS
-            result.SetNumber(result.Type(), static_cast<std::int32_t>(left | right));
+            result.ReplaceNumber(result.Type(), static_cast<std::int32_t>(left | right));
             break;
         }
         case EOpcode::Xor:
         {
             QB_INTEGRAL_OPERANDS
-            result.SetNumber(result.Type(), static_cast<std::int32_t>(left ^ right));
+            result.ReplaceNumber(result.Type(), static_cast<std::int32_t>(left ^ right));
             break;
         }
         case EOpcode::AddSingle:
         {
             QB_SINGLE_OPERANDS
-            result.SetSingle(left + right);
+            result.ReplaceSingle(left + right);
             break;
         }
         case EOpcode::SubtractSingle:
         {
             QB_SINGLE_OPERANDS
-            result.SetSingle(left - right);
+            result.ReplaceSingle(left - right);
             break;
         }
         case EOpcode::MultiplySingle:
         {
             QB_SINGLE_OPERANDS
-            result.SetSingle(left * right);
+            result.ReplaceSingle(left * right);
             break;
         }
         case EOpcode::DivideSingle:
@@ -683,13 +683,13 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
-            result.SetSingle(left / right);
+            result.ReplaceSingle(left / right);
             break;
         }
 // A comparison is the INTEGER -1 when it holds, else 0; any ordering with a NaN is false.
 #define QB_COMPARE(aOperands, aHolds)                                                                        \
     {                                                                                                        \
-        aOperands result.SetNumber(EPrimitiveType::Integer, (aHolds) ? -1 : 0);                              \
+        aOperands result.ReplaceNumber(EPrimitiveType::Integer, (aHolds) ? -1 : 0);                              \
         break;                                                                                               \
     }
         case EOpcode::EqualNumber:
@@ -717,7 +717,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         case EOpcode::GreaterOrEqualSingle:
             QB_COMPARE(QB_SINGLE_OPERANDS, left >= right)
         case EOpcode::CompareConstant:
-            sp[-1].SetNumber(EPrimitiveType::Integer, Holds(operation.mD, sp[-1].RawNumber(), operation.mC) ? -1 : 0);
+            sp[-1].ReplaceNumber(EPrimitiveType::Integer, Holds(operation.mD, sp[-1].RawNumber(), operation.mC) ? -1 : 0);
             break;
         case EOpcode::EqualString:
         case EOpcode::NotEqualString:
@@ -763,23 +763,23 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
-            value.SetNumber(EPrimitiveType::Integer, -value.RawNumber());
+            value.ReplaceNumber(EPrimitiveType::Integer, -value.RawNumber());
             break;
         }
         case EOpcode::NegateLong:
         {
             // Two's complement: the most negative LONG stays itself.
             CValue& value = sp[-1];
-            value.SetNumber(EPrimitiveType::Long,
+            value.ReplaceNumber(EPrimitiveType::Long,
                             static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value.RawNumber())));
             break;
         }
         case EOpcode::NegateSingle:
-            sp[-1].SetSingle(-sp[-1].RawSingle());
+            sp[-1].ReplaceSingle(-sp[-1].RawSingle());
             break;
         case EOpcode::NotIntegral:
             // The complement of a 16-bit value stays within 16 bits: ~x is -x - 1.
-            sp[-1].SetNumber(sp[-1].Type(), ~sp[-1].RawNumber());
+            sp[-1].ReplaceNumber(sp[-1].Type(), ~sp[-1].RawNumber());
             break;
         case EOpcode::UnaryGeneric:
         {
@@ -906,8 +906,32 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, variable.Type() == EPrimitiveType::Integer ? CNumberRules::IntegerOverflow
                                                                        : CNumberRules::LongOverflow);
             }
-            variable.SetNumber(variable.Type(), static_cast<std::int32_t>(value));
+            variable.ReplaceNumber(variable.Type(), static_cast<std::int32_t>(value));
             if (!((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber())))
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::ForTestLocalSingle:
+        {
+            const CValue* slots = frame->mStack.data() + operation.mB;
+            const float value = locals->Compiled(operation.mC).Own(0).RawSingle();
+            const float step = slots[2].RawSingle();
+            if ((step > 0 && value > slots[1].RawSingle()) || (step < 0 && value < slots[1].RawSingle()))
+            {
+                QB_JUMP
+            }
+            break;
+        }
+        case EOpcode::ForNextLocalSingle:
+        {
+            const CValue* slots = frame->mStack.data() + operation.mB;
+            CValue& variable = locals->Compiled(operation.mC).Own(0);
+            const float step = slots[2].RawSingle();
+            const float value = variable.RawSingle() + step;
+            variable.ReplaceSingle(value);
+            if (!((step > 0 && value > slots[1].RawSingle()) || (step < 0 && value < slots[1].RawSingle())))
             {
                 QB_JUMP
             }

@@ -128,6 +128,8 @@ enum class EOpcode : std::uint8_t
     ForNext,     // B = scratch slots: steps the variable and goes on in the body (A)
     ForTestLocal, // ForTest of an INTEGER or LONG local held in slot C
     ForNextLocal, // ForNext of an INTEGER or LONG local held in slot C
+    ForTestLocalSingle, // the same for a SINGLE local
+    ForNextLocalSingle,
     SetScratch,  // B = scratch slot; pops the value
     SetForStep,  // B = scratch slot; pops a STEP, which must not be 0
     AssignScratchTarget, // B = scratch slot holding a Reference; pops the value it receives
