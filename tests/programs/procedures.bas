@@ -23,6 +23,8 @@ zero = NoResult%
 empty$ = NoText$
 outerValue = Outer%
 Fill numbers(), 7
+' An array element passed by reference is found again on every access, IF included.
+elementFactorial& = Fact&(numbers(1))
 Grow numbers()
 grown = numbers(4)
 Early x

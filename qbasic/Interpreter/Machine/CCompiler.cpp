@@ -33,6 +33,8 @@
 #include "qbasic/Program/Instructions/CSubCallInstruction.h"
 #include "util/Contracts.h"
 
+#include <limits>
+
 namespace QBasic::Interpreter::Machine
 {
 
@@ -410,6 +412,10 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
     switch (Place(target))
     {
     case EPlace::Local:
+        if (number && target.RecordOffset() == 0 && StoreLocalArithmetic(target.Name().Slot()))
+        {
+            break;
+        }
         Emit(number ? EOpcode::StoreLocalNumber : EOpcode::StoreLocal, target.Name().Slot(), target.RecordOffset(), 0,
              -1);
         break;
@@ -458,6 +464,67 @@ bool CCompiler::Append(const CExpression& aTarget, const CExpression& aValue)
         Util::FailContract("a string is concatenated to a string", std::source_location::current());
     }
     Emit(EOpcode::AppendLocal, target.Name().Slot(), target.RecordOffset(), 0, -1);
+    return true;
+}
+
+bool CCompiler::StoreLocalArithmetic(std::int32_t aSlot)
+{
+    // The value's code ends in the loads of its operands, the right one first, and the
+    // operator. Every operation is its own instruction's, so the fused one takes their place.
+    auto& code = mCode.mCode;
+    const auto wholeLocal = [&](std::size_t aFromEnd)
+    {
+        return code.size() >= aFromEnd && code[code.size() - aFromEnd].mOpcode == EOpcode::LoadLocalNumber &&
+               code[code.size() - aFromEnd].mB == 0;
+    };
+    if (code.empty() || !wholeLocal(2))
+    {
+        return false;
+    }
+    const SOperation arithmetic = code.back();
+    const std::int32_t left = code[code.size() - 2].mA;
+    EOpcode fused = EOpcode::Nop;
+    std::int32_t right = arithmetic.mC;
+    std::size_t taken = 2;
+    switch (arithmetic.mOpcode)
+    {
+    case EOpcode::AddInteger:
+    case EOpcode::SubtractInteger:
+    case EOpcode::AddLong:
+    case EOpcode::SubtractLong:
+        if (!wholeLocal(3))
+        {
+            return false;
+        }
+        right = code[code.size() - 3].mA;
+        taken = 3;
+        fused = arithmetic.mOpcode == EOpcode::AddInteger        ? EOpcode::AddLocalsInteger
+                : arithmetic.mOpcode == EOpcode::SubtractInteger ? EOpcode::SubtractLocalsInteger
+                : arithmetic.mOpcode == EOpcode::AddLong         ? EOpcode::AddLocalsLong
+                                                                 : EOpcode::SubtractLocalsLong;
+        break;
+    case EOpcode::AddIntegerConstant:
+    case EOpcode::AddLongConstant:
+        fused = arithmetic.mOpcode == EOpcode::AddIntegerConstant ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong;
+        break;
+    case EOpcode::SubtractIntegerConstant:
+    case EOpcode::SubtractLongConstant:
+        if (right == std::numeric_limits<std::int32_t>::min())
+        {
+            // Its negation is no constant of 32 bits.
+            return false;
+        }
+        right = -right;
+        fused = arithmetic.mOpcode == EOpcode::SubtractIntegerConstant ? EOpcode::StepLocalInteger
+                                                                       : EOpcode::StepLocalLong;
+        break;
+    default:
+        return false;
+    }
+    code.resize(code.size() - taken);
+    // The operands the removed loads pushed are gone; the fused operation pushes and pops none.
+    mDepth -= 1;
+    Emit(fused, aSlot, left, right, 0);
     return true;
 }
 
@@ -910,7 +977,7 @@ CCompiler::EPlace CCompiler::Place(const CVariableUnit& aUnit) const
 
 void CCompiler::Emit(EOpcode aOpcode, std::int32_t aA, std::int32_t aB, std::int32_t aC, std::int32_t aStackEffect)
 {
-    mCode.mCode.push_back({aOpcode, 0, aA, aB, aC});
+    mCode.mCode.push_back({aOpcode, 0, 0, aA, aB, aC});
     mDepth += aStackEffect;
     mCode.mMaxOperands = std::max(mCode.mMaxOperands, mDepth);
 }
@@ -948,17 +1015,33 @@ void CCompiler::EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB,
 
 bool CCompiler::LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget)
 {
-    // The left operand is a whole INTEGER or LONG local, loaded just before the comparison.
+    // The left operand is a whole INTEGER or LONG local or parameter, loaded just before the
+    // comparison.
     auto& code = mCode.mCode;
-    if (code.empty() || code.back().mOpcode != EOpcode::LoadLocalNumber || code.back().mB != 0)
+    if (code.empty())
     {
         return false;
     }
-    const std::int32_t slot = code.back().mA;
+    const SOperation load = code.back();
+    const bool local = load.mOpcode == EOpcode::LoadLocalNumber && load.mB == 0;
+    const bool parameter = load.mOpcode == EOpcode::LoadParameter && load.mC == 0 &&
+                           load.mB <= std::numeric_limits<std::uint16_t>::max();
+    if (!local && !parameter)
+    {
+        return false;
+    }
     code.pop_back();
     mDepth -= 1;
     mJumps.emplace_back(code.size(), aTarget);
-    Emit(EOpcode::JumpUnlessLocalConstant, -1, slot, aComparison.mC, 0);
+    if (local)
+    {
+        Emit(EOpcode::JumpUnlessLocalConstant, -1, load.mA, aComparison.mC, 0);
+    }
+    else
+    {
+        Emit(EOpcode::JumpUnlessParameterConstant, -1, load.mA, aComparison.mC, 0);
+        code.back().mE = static_cast<std::uint16_t>(load.mB);
+    }
     code.back().mD = aComparison.mD;
     return true;
 }

@@ -71,6 +71,10 @@ private:
     void Convert(SKind aFrom, Program::EPrimitiveType aTo, std::int32_t aDepth);
     // s$ = s$ + ... on a local string: the tail is appended in the variable's own bytes.
     bool Append(const Program::CExpression& aTarget, const Program::CExpression& aValue);
+    // Stores the value just computed into the whole INTEGER or LONG local aSlot by one fused
+    // operation, when the code that computed it is one + or - of locals or of a local and a
+    // constant; false, the code untouched, when it is not.
+    bool StoreLocalArithmetic(std::int32_t aSlot);
 
     // Where a variable unit's value lives, which decides the operation that reaches it.
     enum class EPlace
@@ -98,7 +102,8 @@ private:
     // A jump to instruction aTarget, resolved when every instruction has its start.
     void EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB, std::int32_t aStackEffect);
     // Makes the jump just fused from a comparison with a constant one that reads its left
-    // operand from a local, when the operation before it loaded that local; false when not.
+    // operand from a local or a parameter, when the operation before it loaded that one;
+    // false when not.
     bool LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget);
     std::int32_t Constant(const Program::CValue& aValue);
     std::int32_t VariableIndex(const Program::CVariableUnit& aUnit);

@@ -463,6 +463,34 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             break;
         }
 
+// A local set from locals, or from a local and the constant C, checked against its kind's range.
+#define QB_LOCAL_ARITHMETIC(aKind, aLeft, aSign, aRight)                                                     \
+    {                                                                                                        \
+        const std::int64_t value = std::int64_t{aLeft} aSign std::int64_t{aRight};                           \
+        if (!CNumberRules::Fits##aKind(value))                                                               \
+        {                                                                                                    \
+            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
+        }                                                                                                    \
+        locals->Compiled(operation.mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                           \
+                                                            static_cast<std::int32_t>(value));               \
+        break;                                                                                               \
+    }
+#define QB_LOCAL(aSlot) locals->Compiled(aSlot).Own(0).RawNumber()
+        case EOpcode::AddLocalsInteger:
+            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(operation.mB), +, QB_LOCAL(operation.mC))
+        case EOpcode::SubtractLocalsInteger:
+            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(operation.mB), -, QB_LOCAL(operation.mC))
+        case EOpcode::AddLocalsLong:
+            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(operation.mB), +, QB_LOCAL(operation.mC))
+        case EOpcode::SubtractLocalsLong:
+            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(operation.mB), -, QB_LOCAL(operation.mC))
+        case EOpcode::StepLocalInteger:
+            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(operation.mB), +, operation.mC)
+        case EOpcode::StepLocalLong:
+            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(operation.mB), +, operation.mC)
+#undef QB_LOCAL
+#undef QB_LOCAL_ARITHMETIC
+
         case EOpcode::IntegerToLong:
             sp[-1 - operation.mC].ReplaceNumber(EPrimitiveType::Long, sp[-1 - operation.mC].RawNumber());
             break;
@@ -883,6 +911,24 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 QB_JUMP
             }
             break;
+        case EOpcode::JumpUnlessParameterConstant:
+        {
+            const CValue* bound = frame->mParameterSlots[operation.mE];
+            if (bound == nullptr) [[unlikely]]
+            {
+                const Program::CVariableUnit& unit = code->Variable(operation.mB);
+                bound = mCore.mVariables.FindValue(unit.Name(), {}, unit.RecordOffset());
+                if (bound == nullptr)
+                {
+                    return Fail(*frame, pc, sp);
+                }
+            }
+            if (!Holds(operation.mD, bound->RawNumber(), operation.mC))
+            {
+                QB_JUMP
+            }
+            break;
+        }
         case EOpcode::ForTestLocal:
         {
             const CValue* slots = frame->mStack.data() + operation.mB;

@@ -48,6 +48,16 @@ enum class EOpcode : std::uint8_t
     StoreResult,     // the running FUNCTION's result, kept in its caller's frame
     StoreVariable,   // A = variable unit, C = subscripts under the value: any assignment
     AppendLocal,     // A = slot: s$ = s$ + top, in the variable's own bytes
+    // An INTEGER or LONG local set from locals of its kind, x = y + z or x = y - z: A = the
+    // target's slot, B = the left operand's, C = the right operand's. The commonest step of a
+    // loop, in one operation instead of four.
+    AddLocalsInteger,
+    SubtractLocalsInteger,
+    AddLocalsLong,
+    SubtractLocalsLong,
+    // The same with a constant right operand, x = y + 1 or x = y - 1: C = the constant added.
+    StepLocalInteger,
+    StepLocalLong,
 
     // Conversions of the operand at depth C (0 = top).
     IntegerToLong,
@@ -124,6 +134,7 @@ enum class EOpcode : std::uint8_t
     // constant number C, the left and right operands; D is the comparison (ECompare).
     JumpUnlessConstant,
     JumpUnlessLocalConstant,
+    JumpUnlessParameterConstant, // the same for a parameter (slot E, variable unit B), the test of a recursion's end
     ForTest,     // B = scratch slots: leaves the loop (A) when the variable is past the end
     ForNext,     // B = scratch slots: steps the variable and goes on in the body (A)
     ForTestLocal, // ForTest of an INTEGER or LONG local held in slot C
