@@ -59,6 +59,47 @@ bool IsZero(const CValue& aValue)
     return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() == 0.0f : aValue.IntegralValue() == 0;
 }
 
+// Every opcode, for the table of handlers the dispatch loop jumps through (see Execute).
+#define QB_OPCODES(X)                                                                                                \
+    X(Nop) X(PushConstant) X(LoadLocal) X(LoadShared) X(LoadLocalNumber) X(LoadSharedNumber) X(LoadParameter)        \
+    X(LoadLocalElement) X(LoadSharedElement) X(LoadVariable) X(LoadReference) X(LoadArray) X(StoreLocal)             \
+    X(StoreShared) X(StoreLocalNumber) X(StoreSharedNumber) X(StoreLocalElement) X(StoreSharedElement)               \
+    X(StoreParameter) X(StoreResult) X(StoreVariable) X(AppendLocal) X(AddLocalsInteger)                             \
+    X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong) X(StepLocalInteger) X(StepLocalLong)             \
+    X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle) X(SingleToInteger) X(SingleToLong)          \
+    X(ConvertGeneric) X(AddInteger) X(SubtractInteger) X(MultiplyInteger) X(AddIntegerConstant)                      \
+    X(SubtractIntegerConstant) X(AddLong) X(SubtractLong) X(MultiplyLong) X(AddLongConstant)                         \
+    X(SubtractLongConstant) X(AddSingle) X(SubtractSingle) X(MultiplySingle) X(DivideSingle)                         \
+    X(IntegerDivideInteger) X(IntegerDivideLong) X(ModuloInteger) X(ModuloLong) X(And) X(Or) X(Xor)                  \
+    X(Concatenate) X(EqualNumber) X(NotEqualNumber) X(LessNumber) X(LessOrEqualNumber) X(GreaterNumber)              \
+    X(GreaterOrEqualNumber) X(CompareConstant) X(EqualSingle) X(NotEqualSingle) X(LessSingle)                        \
+    X(LessOrEqualSingle) X(GreaterSingle) X(GreaterOrEqualSingle) X(EqualString) X(NotEqualString)                   \
+    X(BinaryGeneric) X(NegateInteger) X(NegateLong) X(NegateSingle) X(NotIntegral) X(UnaryGeneric) X(Builtin)        \
+    X(Chr) X(CallFunction) X(Jump) X(JumpIfZero) X(JumpIfNotZero) X(JumpUnlessEqual) X(JumpUnlessNotEqual)           \
+    X(JumpUnlessLess) X(JumpUnlessLessOrEqual) X(JumpUnlessGreater) X(JumpUnlessGreaterOrEqual)                      \
+    X(JumpUnlessConstant) X(JumpUnlessLocalConstant) X(JumpUnlessParameterConstant) X(ForTest) X(ForNext)            \
+    X(ForTestLocal) X(ForNextLocal) X(ForTestLocalSingle) X(ForNextLocalSingle) X(SetScratch) X(SetForStep)          \
+    X(AssignScratchTarget) X(CaseTest) X(CallSub) X(Return) X(Breakpoint) X(Statement)
+
+constexpr bool ListsEveryOpcodeOnce()
+{
+#define QB_LISTED(aOpcode) EOpcode::aOpcode,
+    constexpr EOpcode Listed[] = {QB_OPCODES(QB_LISTED)};
+#undef QB_LISTED
+    bool seen[OpcodeCount] = {};
+    for (const EOpcode opcode : Listed)
+    {
+        const auto index = static_cast<std::size_t>(opcode);
+        if (index >= OpcodeCount || seen[index])
+        {
+            return false;
+        }
+        seen[index] = true;
+    }
+    return std::size(Listed) == OpcodeCount;
+}
+static_assert(ListsEveryOpcodeOnce(), "QB_OPCODES lists every opcode once");
+
 } // namespace
 
 CMachine::CMachine(CInterpreter& aCore, const Program::CProgram& aProgram)
@@ -264,6 +305,9 @@ void CMachine::Grow(const CValue* aFrom, std::int32_t aCount)
     mOperandsEnd = moved + mOperands.size();
 }
 
+// The handler table takes the addresses of labels, an extension GCC and Clang share.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 {
     // The registers of the frame on top of the call stack, loaded by QB_ENTER when a call or
@@ -292,167 +336,183 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 // Goes on at the operation's target A, and stops when the budget is spent: every loop of the
 // program takes a jump, so no program runs past its budget.
 #define QB_JUMP                                                                                              \
-    pc = operations + operation.mA;                                                                          \
+    pc = operations + op->mA;                                                                          \
     if (--budget < 0) [[unlikely]]                                                                           \
     {                                                                                                        \
         return Leave(*frame, pc, sp, EExit::Spent);                                                          \
     }
 
+    // Each operation's handler ends by jumping straight to the next one's (QB_NEXT) through this
+    // table: one indirect jump per handler, which the processor learns to predict from that
+    // handler's own history, instead of one shared jump back at the top of the loop. The
+    // switch reaches the same handlers for the paths that leave with a break.
+    const void* handlers[OpcodeCount];
+#define QB_HANDLER(aOpcode) handlers[static_cast<std::size_t>(EOpcode::aOpcode)] = &&Run##aOpcode;
+    QB_OPCODES(QB_HANDLER)
+#undef QB_HANDLER
+#define QB_CASE(aOpcode)                                                                                     \
+    case EOpcode::aOpcode:                                                                                   \
+    Run##aOpcode:
+#define QB_NEXT                                                                                              \
+    op = pc++;                                                                                               \
+    goto* handlers[static_cast<std::size_t>(op->mOpcode)]
+
     QB_ENTER
+    const SOperation* op = nullptr;
     while (true)
     {
-        const SOperation& operation = *pc++;
-        switch (operation.mOpcode)
+        op = pc++;
+        switch (op->mOpcode)
         {
-        case EOpcode::Nop:
-            break;
-        case EOpcode::PushConstant:
-            *sp++ = code->Constant(operation.mA);
-            break;
-        case EOpcode::LoadLocal:
-            *sp++ = locals->Compiled(operation.mA).Own(operation.mB);
-            break;
-        case EOpcode::LoadShared:
-            *sp++ = shared.Compiled(operation.mA).Own(operation.mB);
-            break;
-        case EOpcode::LoadLocalNumber:
-            (sp++)->CopyNumber(locals->Compiled(operation.mA).Own(operation.mB));
-            break;
-        case EOpcode::LoadSharedNumber:
-            (sp++)->CopyNumber(shared.Compiled(operation.mA).Own(operation.mB));
-            break;
-        case EOpcode::LoadParameter:
+        QB_CASE(Nop)
+            QB_NEXT;
+        QB_CASE(PushConstant)
+            *sp++ = code->Constant(op->mA);
+            QB_NEXT;
+        QB_CASE(LoadLocal)
+            *sp++ = locals->Compiled(op->mA).Own(op->mB);
+            QB_NEXT;
+        QB_CASE(LoadShared)
+            *sp++ = shared.Compiled(op->mA).Own(op->mB);
+            QB_NEXT;
+        QB_CASE(LoadLocalNumber)
+            (sp++)->CopyNumber(locals->Compiled(op->mA).Own(op->mB));
+            QB_NEXT;
+        QB_CASE(LoadSharedNumber)
+            (sp++)->CopyNumber(shared.Compiled(op->mA).Own(op->mB));
+            QB_NEXT;
+        QB_CASE(LoadParameter)
         {
-            if (const CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(operation.mB)]) [[likely]]
+            if (const CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(op->mB)]) [[likely]]
             {
-                *sp++ = bound[operation.mC];
-                break;
+                *sp++ = bound[op->mC];
+                QB_NEXT;
             }
-            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(op->mA);
             const CValue* slot = mCore.mVariables.FindValue(unit.Name(), {}, unit.RecordOffset());
             if (slot == nullptr)
             {
                 return Fail(*frame, pc, sp);
             }
             *sp++ = *slot;
-            break;
+            QB_NEXT;
         }
-        case EOpcode::LoadLocalElement:
-        case EOpcode::LoadSharedElement:
+        QB_CASE(LoadLocalElement)
+        QB_CASE(LoadSharedElement)
         {
             CVariable& array =
-                (operation.mOpcode == EOpcode::LoadLocalElement ? *locals : shared).Compiled(operation.mA);
+                (op->mOpcode == EOpcode::LoadLocalElement ? *locals : shared).Compiled(op->mA);
             CSubscripts numbers;
-            const CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
-                                                   : array.GetOwnSlot(Subscripts(sp, operation.mC, numbers), operation.mB);
+            const CValue* slot = op->mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
+                                                   : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
             if (slot == nullptr)
             {
                 return Fail(*frame, pc, sp, "Subscript out of range.");
             }
-            sp -= operation.mC;
+            sp -= op->mC;
             *sp++ = *slot;
-            break;
+            QB_NEXT;
         }
-        case EOpcode::LoadVariable:
+        QB_CASE(LoadVariable)
         {
-            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(op->mA);
             CSubscripts numbers;
             const CValue* slot =
-                mCore.mVariables.FindValue(unit.Name(), Subscripts(sp, operation.mC, numbers), unit.RecordOffset());
+                mCore.mVariables.FindValue(unit.Name(), Subscripts(sp, op->mC, numbers), unit.RecordOffset());
             if (slot == nullptr)
             {
                 return Fail(*frame, pc, sp);
             }
-            sp -= operation.mC;
+            sp -= op->mC;
             *sp++ = *slot;
-            break;
+            QB_NEXT;
         }
-        case EOpcode::LoadReference:
+        QB_CASE(LoadReference)
         {
-            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(op->mA);
             CSubscripts numbers;
             const Program::CReference reference =
-                mCore.mVariables.TakeReference(unit.Name(), Subscripts(sp, operation.mC, numbers),
+                mCore.mVariables.TakeReference(unit.Name(), Subscripts(sp, op->mC, numbers),
                                                unit.RecordOffset(), unit.TargetType());
-            sp -= operation.mC;
+            sp -= op->mC;
             *sp++ = CValue::Reference(reference);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::LoadArray:
+        QB_CASE(LoadArray)
         {
-            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(op->mA);
             *sp++ = CValue::ArrayReference(mCore.mVariables.TakeArrayReference(unit.Name(), unit.Type()));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::StoreLocal:
-            locals->Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
-            break;
-        case EOpcode::StoreShared:
-            shared.Compiled(operation.mA).Own(operation.mB) = std::move(*--sp);
-            break;
-        case EOpcode::StoreLocalNumber:
-            locals->Compiled(operation.mA).Own(operation.mB).CopyNumber(*--sp);
-            break;
-        case EOpcode::StoreSharedNumber:
-            shared.Compiled(operation.mA).Own(operation.mB).CopyNumber(*--sp);
-            break;
-        case EOpcode::StoreLocalElement:
-        case EOpcode::StoreSharedElement:
+        QB_CASE(StoreLocal)
+            locals->Compiled(op->mA).Own(op->mB) = std::move(*--sp);
+            QB_NEXT;
+        QB_CASE(StoreShared)
+            shared.Compiled(op->mA).Own(op->mB) = std::move(*--sp);
+            QB_NEXT;
+        QB_CASE(StoreLocalNumber)
+            locals->Compiled(op->mA).Own(op->mB).CopyNumber(*--sp);
+            QB_NEXT;
+        QB_CASE(StoreSharedNumber)
+            shared.Compiled(op->mA).Own(op->mB).CopyNumber(*--sp);
+            QB_NEXT;
+        QB_CASE(StoreLocalElement)
+        QB_CASE(StoreSharedElement)
         {
             CVariable& array =
-                (operation.mOpcode == EOpcode::StoreLocalElement ? *locals : shared).Compiled(operation.mA);
+                (op->mOpcode == EOpcode::StoreLocalElement ? *locals : shared).Compiled(op->mA);
             CValue& value = *--sp;
             CSubscripts numbers;
-            CValue* slot = operation.mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), operation.mB)
-                                             : array.GetOwnSlot(Subscripts(sp, operation.mC, numbers), operation.mB);
+            CValue* slot = op->mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
+                                             : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
             if (slot == nullptr)
             {
                 ++sp;
                 return Fail(*frame, pc, sp, "Subscript out of range.");
             }
             *slot = std::move(value);
-            sp -= operation.mC;
-            break;
+            sp -= op->mC;
+            QB_NEXT;
         }
-        case EOpcode::StoreParameter:
+        QB_CASE(StoreParameter)
         {
-            if (CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(operation.mB)]) [[likely]]
+            if (CValue* bound = frame->mParameterSlots[static_cast<std::size_t>(op->mB)]) [[likely]]
             {
-                bound[operation.mC] = std::move(*--sp);
-                break;
+                bound[op->mC] = std::move(*--sp);
+                QB_NEXT;
             }
-            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(op->mA);
             CValue* slot = mCore.mVariables.FindTarget(unit.Name(), {}, unit.RecordOffset());
             if (slot == nullptr)
             {
                 return Fail(*frame, pc, sp);
             }
             *slot = std::move(*--sp);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::StoreResult:
+        QB_CASE(StoreResult)
             frame->mResult = std::move(*--sp);
-            break;
-        case EOpcode::StoreVariable:
+            QB_NEXT;
+        QB_CASE(StoreVariable)
         {
-            const Program::CVariableUnit& unit = code->Variable(operation.mA);
+            const Program::CVariableUnit& unit = code->Variable(op->mA);
             CValue& value = sp[-1];
             --sp;
             CSubscripts numbers;
             CValue* slot =
-                mCore.mVariables.FindTarget(unit.Name(), Subscripts(sp, operation.mC, numbers), unit.RecordOffset());
+                mCore.mVariables.FindTarget(unit.Name(), Subscripts(sp, op->mC, numbers), unit.RecordOffset());
             ++sp;
             if (slot == nullptr)
             {
                 return Fail(*frame, pc, sp);
             }
             *slot = std::move(value);
-            sp -= 1 + operation.mC;
-            break;
+            sp -= 1 + op->mC;
+            QB_NEXT;
         }
-        case EOpcode::AppendLocal:
+        QB_CASE(AppendLocal)
         {
-            CValue& text = locals->Compiled(operation.mA).Own(operation.mB);
+            CValue& text = locals->Compiled(op->mA).Own(op->mB);
             const CByteString& tail = sp[-1].StringValue();
             if (!Program::Limits::FitsString(text.StringValue().size() + tail.size()))
             {
@@ -460,7 +520,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             }
             text.Append(tail);
             --sp;
-            break;
+            QB_NEXT;
         }
 
 // A local set from locals, or from a local and the constant C, checked against its kind's range.
@@ -471,76 +531,75 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {                                                                                                    \
             return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
         }                                                                                                    \
-        locals->Compiled(operation.mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                           \
-                                                            static_cast<std::int32_t>(value));               \
-        break;                                                                                               \
+        locals->Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value)); \
+        QB_NEXT;                                                                                             \
     }
 #define QB_LOCAL(aSlot) locals->Compiled(aSlot).Own(0).RawNumber()
-        case EOpcode::AddLocalsInteger:
-            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(operation.mB), +, QB_LOCAL(operation.mC))
-        case EOpcode::SubtractLocalsInteger:
-            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(operation.mB), -, QB_LOCAL(operation.mC))
-        case EOpcode::AddLocalsLong:
-            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(operation.mB), +, QB_LOCAL(operation.mC))
-        case EOpcode::SubtractLocalsLong:
-            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(operation.mB), -, QB_LOCAL(operation.mC))
-        case EOpcode::StepLocalInteger:
-            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(operation.mB), +, operation.mC)
-        case EOpcode::StepLocalLong:
-            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(operation.mB), +, operation.mC)
+        QB_CASE(AddLocalsInteger)
+            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(op->mB), +, QB_LOCAL(op->mC))
+        QB_CASE(SubtractLocalsInteger)
+            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(op->mB), -, QB_LOCAL(op->mC))
+        QB_CASE(AddLocalsLong)
+            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(op->mB), +, QB_LOCAL(op->mC))
+        QB_CASE(SubtractLocalsLong)
+            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(op->mB), -, QB_LOCAL(op->mC))
+        QB_CASE(StepLocalInteger)
+            QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(op->mB), +, op->mC)
+        QB_CASE(StepLocalLong)
+            QB_LOCAL_ARITHMETIC(Long, QB_LOCAL(op->mB), +, op->mC)
 #undef QB_LOCAL
 #undef QB_LOCAL_ARITHMETIC
 
-        case EOpcode::IntegerToLong:
-            sp[-1 - operation.mC].ReplaceNumber(EPrimitiveType::Long, sp[-1 - operation.mC].RawNumber());
-            break;
-        case EOpcode::IntegerToSingle:
-        case EOpcode::LongToSingle:
+        QB_CASE(IntegerToLong)
+            sp[-1 - op->mC].ReplaceNumber(EPrimitiveType::Long, sp[-1 - op->mC].RawNumber());
+            QB_NEXT;
+        QB_CASE(IntegerToSingle)
+        QB_CASE(LongToSingle)
         {
-            CValue& value = sp[-1 - operation.mC];
+            CValue& value = sp[-1 - op->mC];
             value.ReplaceSingle(static_cast<float>(value.RawNumber()));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::LongToInteger:
+        QB_CASE(LongToInteger)
         {
-            CValue& value = sp[-1 - operation.mC];
+            CValue& value = sp[-1 - op->mC];
             if (!CNumberRules::FitsInteger(value.RawNumber()))
             {
                 return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
             value.ReplaceNumber(EPrimitiveType::Integer, value.RawNumber());
-            break;
+            QB_NEXT;
         }
-        case EOpcode::SingleToInteger:
+        QB_CASE(SingleToInteger)
         {
-            CValue& value = sp[-1 - operation.mC];
+            CValue& value = sp[-1 - op->mC];
             const std::optional<std::int32_t> number = CNumberRules::SingleToInteger(value.RawSingle());
             if (!number)
             {
                 return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
             value.ReplaceNumber(EPrimitiveType::Integer, *number);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::SingleToLong:
+        QB_CASE(SingleToLong)
         {
-            CValue& value = sp[-1 - operation.mC];
+            CValue& value = sp[-1 - op->mC];
             const std::optional<std::int32_t> number = CNumberRules::SingleToLong(value.RawSingle());
             if (!number)
             {
                 return Fail(*frame, pc, sp, CNumberRules::LongOverflow);
             }
             value.ReplaceNumber(EPrimitiveType::Long, *number);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ConvertGeneric:
+        QB_CASE(ConvertGeneric)
         {
             // References pass as they are: they are what a by-reference argument hands over.
-            CValue& value = sp[-1 - operation.mC];
-            const auto type = static_cast<EPrimitiveType>(operation.mA);
+            CValue& value = sp[-1 - op->mC];
+            const auto type = static_cast<EPrimitiveType>(op->mA);
             if (value.Type() == type || value.HoldsReference())
             {
-                break;
+                QB_NEXT;
             }
             std::optional<CValue> converted = evaluator.ConvertTo(type, value);
             if (!converted)
@@ -548,7 +607,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp);
             }
             value = std::move(*converted);
-            break;
+            QB_NEXT;
         }
 
 // The two top operands as 64-bit numbers, the left one on top; the result goes where the
@@ -574,59 +633,59 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         result.ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                           \
     }
 
-        case EOpcode::AddInteger:
+        QB_CASE(AddInteger)
         {
             QB_INTEGRAL_OPERANDS
             QB_CHECKED(Integer, left + right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::SubtractInteger:
+        QB_CASE(SubtractInteger)
         {
             QB_INTEGRAL_OPERANDS
             QB_CHECKED(Integer, left - right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::MultiplyInteger:
+        QB_CASE(MultiplyInteger)
         {
             QB_INTEGRAL_OPERANDS
             QB_CHECKED(Integer, left * right)
-            break;
+            QB_NEXT;
         }
 // The top operand stepped by the operation's constant, checked against its range.
 #define QB_CONSTANT_STEP(aKind, aSign)                                                                       \
     {                                                                                                        \
         CValue& result = sp[-1];                                                                             \
-        QB_CHECKED(aKind, std::int64_t{result.RawNumber()} aSign std::int64_t{operation.mC})                 \
-        break;                                                                                               \
+        QB_CHECKED(aKind, std::int64_t{result.RawNumber()} aSign std::int64_t{op->mC})                 \
+        QB_NEXT;                                                                                             \
     }
-        case EOpcode::AddIntegerConstant:
+        QB_CASE(AddIntegerConstant)
             QB_CONSTANT_STEP(Integer, +)
-        case EOpcode::SubtractIntegerConstant:
+        QB_CASE(SubtractIntegerConstant)
             QB_CONSTANT_STEP(Integer, -)
-        case EOpcode::AddLongConstant:
+        QB_CASE(AddLongConstant)
             QB_CONSTANT_STEP(Long, +)
-        case EOpcode::SubtractLongConstant:
+        QB_CASE(SubtractLongConstant)
             QB_CONSTANT_STEP(Long, -)
 #undef QB_CONSTANT_STEP
-        case EOpcode::AddLong:
+        QB_CASE(AddLong)
         {
             QB_INTEGRAL_OPERANDS
             QB_CHECKED(Long, left + right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::SubtractLong:
+        QB_CASE(SubtractLong)
         {
             QB_INTEGRAL_OPERANDS
             QB_CHECKED(Long, left - right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::MultiplyLong:
+        QB_CASE(MultiplyLong)
         {
             QB_INTEGRAL_OPERANDS
             QB_CHECKED(Long, left * right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::IntegerDivideInteger:
+        QB_CASE(IntegerDivideInteger)
         {
             QB_INTEGRAL_OPERANDS
             if (right == 0)
@@ -634,9 +693,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             QB_CHECKED(Integer, left / right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::IntegerDivideLong:
+        QB_CASE(IntegerDivideLong)
         {
             QB_INTEGRAL_OPERANDS
             if (right == 0)
@@ -644,9 +703,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             QB_CHECKED(Long, left / right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ModuloInteger:
+        QB_CASE(ModuloInteger)
         {
             QB_INTEGRAL_OPERANDS
             if (right == 0)
@@ -655,9 +714,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             }
             // Truncating division: the remainder takes the sign of the left operand.
             QB_CHECKED(Integer, left % right)
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ModuloLong:
+        QB_CASE(ModuloLong)
         {
             QB_INTEGRAL_OPERANDS
             if (right == 0)
@@ -665,46 +724,46 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             QB_CHECKED(Long, left % right)
-            break;
+            QB_NEXT;
         }
         // Bitwise operations of two numbers of one kind stay in that kind's range.
-        case EOpcode::And:
+        QB_CASE(And)
         {
             QB_INTEGRAL_OPERANDS
             result.ReplaceNumber(result.Type(), static_cast<std::int32_t>(left & right));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::Or:
+        QB_CASE(Or)
         {
             QB_INTEGRAL_OPERANDS
             result.ReplaceNumber(result.Type(), static_cast<std::int32_t>(left | right));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::Xor:
+        QB_CASE(Xor)
         {
             QB_INTEGRAL_OPERANDS
             result.ReplaceNumber(result.Type(), static_cast<std::int32_t>(left ^ right));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::AddSingle:
+        QB_CASE(AddSingle)
         {
             QB_SINGLE_OPERANDS
             result.ReplaceSingle(left + right);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::SubtractSingle:
+        QB_CASE(SubtractSingle)
         {
             QB_SINGLE_OPERANDS
             result.ReplaceSingle(left - right);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::MultiplySingle:
+        QB_CASE(MultiplySingle)
         {
             QB_SINGLE_OPERANDS
             result.ReplaceSingle(left * right);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::DivideSingle:
+        QB_CASE(DivideSingle)
         {
             QB_SINGLE_OPERANDS
             if (right == 0.0f)
@@ -712,55 +771,55 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, CNumberRules::DivisionByZero);
             }
             result.ReplaceSingle(left / right);
-            break;
+            QB_NEXT;
         }
 // A comparison is the INTEGER -1 when it holds, else 0; any ordering with a NaN is false.
 #define QB_COMPARE(aOperands, aHolds)                                                                        \
     {                                                                                                        \
         aOperands result.ReplaceNumber(EPrimitiveType::Integer, (aHolds) ? -1 : 0);                              \
-        break;                                                                                               \
+        QB_NEXT;                                                                                             \
     }
-        case EOpcode::EqualNumber:
+        QB_CASE(EqualNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left == right)
-        case EOpcode::NotEqualNumber:
+        QB_CASE(NotEqualNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left != right)
-        case EOpcode::LessNumber:
+        QB_CASE(LessNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left < right)
-        case EOpcode::LessOrEqualNumber:
+        QB_CASE(LessOrEqualNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left <= right)
-        case EOpcode::GreaterNumber:
+        QB_CASE(GreaterNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left > right)
-        case EOpcode::GreaterOrEqualNumber:
+        QB_CASE(GreaterOrEqualNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left >= right)
-        case EOpcode::EqualSingle:
+        QB_CASE(EqualSingle)
             QB_COMPARE(QB_SINGLE_OPERANDS, left == right)
-        case EOpcode::NotEqualSingle:
+        QB_CASE(NotEqualSingle)
             QB_COMPARE(QB_SINGLE_OPERANDS, !(left == right))
-        case EOpcode::LessSingle:
+        QB_CASE(LessSingle)
             QB_COMPARE(QB_SINGLE_OPERANDS, left < right)
-        case EOpcode::LessOrEqualSingle:
+        QB_CASE(LessOrEqualSingle)
             QB_COMPARE(QB_SINGLE_OPERANDS, left <= right)
-        case EOpcode::GreaterSingle:
+        QB_CASE(GreaterSingle)
             QB_COMPARE(QB_SINGLE_OPERANDS, left > right)
-        case EOpcode::GreaterOrEqualSingle:
+        QB_CASE(GreaterOrEqualSingle)
             QB_COMPARE(QB_SINGLE_OPERANDS, left >= right)
-        case EOpcode::CompareConstant:
-            sp[-1].ReplaceNumber(EPrimitiveType::Integer, Holds(operation.mD, sp[-1].RawNumber(), operation.mC) ? -1 : 0);
-            break;
-        case EOpcode::EqualString:
-        case EOpcode::NotEqualString:
+        QB_CASE(CompareConstant)
+            sp[-1].ReplaceNumber(EPrimitiveType::Integer, Holds(op->mD, sp[-1].RawNumber(), op->mC) ? -1 : 0);
+            QB_NEXT;
+        QB_CASE(EqualString)
+        QB_CASE(NotEqualString)
         {
             const bool equal = sp[-1].StringValue() == sp[-2].StringValue();
             --sp;
             sp[-1].SetNumber(EPrimitiveType::Integer,
-                             equal == (operation.mOpcode == EOpcode::EqualString) ? -1 : 0);
-            break;
+                             equal == (op->mOpcode == EOpcode::EqualString) ? -1 : 0);
+            QB_NEXT;
         }
 #undef QB_COMPARE
 #undef QB_CHECKED
 #undef QB_SINGLE_OPERANDS
 #undef QB_INTEGRAL_OPERANDS
-        case EOpcode::Concatenate:
+        QB_CASE(Concatenate)
         {
             // The left operand takes on the right one's bytes, in place when it owns its own.
             CValue& left = sp[-1];
@@ -771,20 +830,20 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             left.Append(sp[-2].StringValue());
             sp[-2] = std::move(left);
             --sp;
-            break;
+            QB_NEXT;
         }
-        case EOpcode::BinaryGeneric:
+        QB_CASE(BinaryGeneric)
         {
             CValue& right = sp[-2];
-            if (!evaluator.BinaryOperator(sp[-1], right, static_cast<Program::EBinaryOperator>(operation.mA),
-                                          static_cast<EPrimitiveType>(operation.mB), right))
+            if (!evaluator.BinaryOperator(sp[-1], right, static_cast<Program::EBinaryOperator>(op->mA),
+                                          static_cast<EPrimitiveType>(op->mB), right))
             {
                 return Fail(*frame, pc, sp);
             }
             --sp;
-            break;
+            QB_NEXT;
         }
-        case EOpcode::NegateInteger:
+        QB_CASE(NegateInteger)
         {
             CValue& value = sp[-1];
             if (value.RawNumber() == CNumberRules::IntegerMin)
@@ -792,49 +851,49 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, CNumberRules::IntegerOverflow);
             }
             value.ReplaceNumber(EPrimitiveType::Integer, -value.RawNumber());
-            break;
+            QB_NEXT;
         }
-        case EOpcode::NegateLong:
+        QB_CASE(NegateLong)
         {
             // Two's complement: the most negative LONG stays itself.
             CValue& value = sp[-1];
             value.ReplaceNumber(EPrimitiveType::Long,
                             static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value.RawNumber())));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::NegateSingle:
+        QB_CASE(NegateSingle)
             sp[-1].ReplaceSingle(-sp[-1].RawSingle());
-            break;
-        case EOpcode::NotIntegral:
+            QB_NEXT;
+        QB_CASE(NotIntegral)
             // The complement of a 16-bit value stays within 16 bits: ~x is -x - 1.
             sp[-1].ReplaceNumber(sp[-1].Type(), ~sp[-1].RawNumber());
-            break;
-        case EOpcode::UnaryGeneric:
+            QB_NEXT;
+        QB_CASE(UnaryGeneric)
         {
             std::optional<CValue> result =
-                evaluator.UnaryOperator(static_cast<Program::EUnaryOperator>(operation.mA), sp[-1]);
+                evaluator.UnaryOperator(static_cast<Program::EUnaryOperator>(op->mA), sp[-1]);
             if (!result)
             {
                 return Fail(*frame, pc, sp);
             }
             sp[-1] = std::move(*result);
-            break;
+            QB_NEXT;
         }
 
-        case EOpcode::Builtin:
+        QB_CASE(Builtin)
         {
             CValue result;
-            const std::span<const CValue> arguments(sp - operation.mC, operation.mC);
-            if (!evaluator.BuiltinFunction(static_cast<Program::EBuiltinFunction>(operation.mA), arguments, result))
+            const std::span<const CValue> arguments(sp - op->mC, op->mC);
+            if (!evaluator.BuiltinFunction(static_cast<Program::EBuiltinFunction>(op->mA), arguments, result))
             {
                 // INKEY$ without a key: the same call is made again when the run resumes.
                 return mCore.mError ? Fail(*frame, pc, sp) : Leave(*frame, pc - 1, sp, EExit::Waiting);
             }
-            sp -= operation.mC;
+            sp -= op->mC;
             *sp++ = std::move(result);
-            break;
+            QB_NEXT;
         }
-        case EOpcode::Chr:
+        QB_CASE(Chr)
         {
             const std::int32_t code = sp[-1].RawNumber();
             if (code < 0 || code > 255)
@@ -842,39 +901,39 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, "Illegal function call");
             }
             sp[-1] = CValue::OneByte(static_cast<std::uint8_t>(code));
-            break;
+            QB_NEXT;
         }
-        case EOpcode::CallFunction:
-        case EOpcode::CallSub:
+        QB_CASE(CallFunction)
+        QB_CASE(CallSub)
             if (--budget < 0) [[unlikely]]
             {
                 // Stopped before the call: it is made when the run goes on.
                 return Leave(*frame, pc - 1, sp, EExit::Spent);
             }
             // The caller goes on after the call, its arguments taken off its operands.
-            Save(*frame, pc, sp - operation.mC);
-            if (!Call(sp - operation.mC, operation.mA, operation.mC))
+            Save(*frame, pc, sp - op->mC);
+            if (!Call(sp - op->mC, op->mA, op->mC))
             {
                 return Fail(*frame, pc, sp);
             }
             QB_ENTER
-            break;
+            QB_NEXT;
 
-        case EOpcode::Jump:
+        QB_CASE(Jump)
             QB_JUMP
-            break;
-        case EOpcode::JumpIfZero:
+            QB_NEXT;
+        QB_CASE(JumpIfZero)
             if ((--sp)->RawNumber() == 0)
             {
                 QB_JUMP
             }
-            break;
-        case EOpcode::JumpIfNotZero:
+            QB_NEXT;
+        QB_CASE(JumpIfNotZero)
             if ((--sp)->RawNumber() != 0)
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
 #define QB_JUMP_UNLESS(aHolds)                                                                               \
     {                                                                                                        \
         const std::int32_t left = sp[-1].RawNumber();                                                        \
@@ -884,66 +943,66 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {                                                                                                    \
             QB_JUMP                                                                                          \
         }                                                                                                    \
-        break;                                                                                               \
+        QB_NEXT;                                                                                             \
     }
-        case EOpcode::JumpUnlessEqual:
+        QB_CASE(JumpUnlessEqual)
             QB_JUMP_UNLESS(left == right)
-        case EOpcode::JumpUnlessNotEqual:
+        QB_CASE(JumpUnlessNotEqual)
             QB_JUMP_UNLESS(left != right)
-        case EOpcode::JumpUnlessLess:
+        QB_CASE(JumpUnlessLess)
             QB_JUMP_UNLESS(left < right)
-        case EOpcode::JumpUnlessLessOrEqual:
+        QB_CASE(JumpUnlessLessOrEqual)
             QB_JUMP_UNLESS(left <= right)
-        case EOpcode::JumpUnlessGreater:
+        QB_CASE(JumpUnlessGreater)
             QB_JUMP_UNLESS(left > right)
-        case EOpcode::JumpUnlessGreaterOrEqual:
+        QB_CASE(JumpUnlessGreaterOrEqual)
             QB_JUMP_UNLESS(left >= right)
 #undef QB_JUMP_UNLESS
-        case EOpcode::JumpUnlessConstant:
-            if (!Holds(operation.mD, (--sp)->RawNumber(), operation.mC))
+        QB_CASE(JumpUnlessConstant)
+            if (!Holds(op->mD, (--sp)->RawNumber(), op->mC))
             {
                 QB_JUMP
             }
-            break;
-        case EOpcode::JumpUnlessLocalConstant:
-            if (!Holds(operation.mD, locals->Compiled(operation.mB).Own(0).RawNumber(), operation.mC))
+            QB_NEXT;
+        QB_CASE(JumpUnlessLocalConstant)
+            if (!Holds(op->mD, locals->Compiled(op->mB).Own(0).RawNumber(), op->mC))
             {
                 QB_JUMP
             }
-            break;
-        case EOpcode::JumpUnlessParameterConstant:
+            QB_NEXT;
+        QB_CASE(JumpUnlessParameterConstant)
         {
-            const CValue* bound = frame->mParameterSlots[operation.mE];
+            const CValue* bound = frame->mParameterSlots[op->mE];
             if (bound == nullptr) [[unlikely]]
             {
-                const Program::CVariableUnit& unit = code->Variable(operation.mB);
+                const Program::CVariableUnit& unit = code->Variable(op->mB);
                 bound = mCore.mVariables.FindValue(unit.Name(), {}, unit.RecordOffset());
                 if (bound == nullptr)
                 {
                     return Fail(*frame, pc, sp);
                 }
             }
-            if (!Holds(operation.mD, bound->RawNumber(), operation.mC))
+            if (!Holds(op->mD, bound->RawNumber(), op->mC))
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ForTestLocal:
+        QB_CASE(ForTestLocal)
         {
-            const CValue* slots = frame->mStack.data() + operation.mB;
-            const std::int64_t value = locals->Compiled(operation.mC).Own(0).RawNumber();
+            const CValue* slots = frame->mStack.data() + op->mB;
+            const std::int64_t value = locals->Compiled(op->mC).Own(0).RawNumber();
             const std::int64_t step = slots[2].RawNumber();
             if ((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber()))
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ForNextLocal:
+        QB_CASE(ForNextLocal)
         {
-            const CValue* slots = frame->mStack.data() + operation.mB;
-            CValue& variable = locals->Compiled(operation.mC).Own(0);
+            const CValue* slots = frame->mStack.data() + op->mB;
+            CValue& variable = locals->Compiled(op->mC).Own(0);
             const std::int64_t step = slots[2].RawNumber();
             const std::int64_t value = variable.RawNumber() + step;
             if (variable.Type() == EPrimitiveType::Integer ? !CNumberRules::FitsInteger(value)
@@ -957,23 +1016,23 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ForTestLocalSingle:
+        QB_CASE(ForTestLocalSingle)
         {
-            const CValue* slots = frame->mStack.data() + operation.mB;
-            const float value = locals->Compiled(operation.mC).Own(0).RawSingle();
+            const CValue* slots = frame->mStack.data() + op->mB;
+            const float value = locals->Compiled(op->mC).Own(0).RawSingle();
             const float step = slots[2].RawSingle();
             if ((step > 0 && value > slots[1].RawSingle()) || (step < 0 && value < slots[1].RawSingle()))
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ForNextLocalSingle:
+        QB_CASE(ForNextLocalSingle)
         {
-            const CValue* slots = frame->mStack.data() + operation.mB;
-            CValue& variable = locals->Compiled(operation.mC).Own(0);
+            const CValue* slots = frame->mStack.data() + op->mB;
+            CValue& variable = locals->Compiled(op->mC).Own(0);
             const float step = slots[2].RawSingle();
             const float value = variable.RawSingle() + step;
             variable.ReplaceSingle(value);
@@ -981,11 +1040,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ForTest:
+        QB_CASE(ForTest)
         {
-            const CValue* slots = frame->mStack.data() + operation.mB;
+            const CValue* slots = frame->mStack.data() + op->mB;
             const CValue* variable = mCore.mVariables.FindSlot(slots[0].Reference());
             if (variable == nullptr)
             {
@@ -995,11 +1054,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::ForNext:
+        QB_CASE(ForNext)
         {
-            const CValue* slots = frame->mStack.data() + operation.mB;
+            const CValue* slots = frame->mStack.data() + op->mB;
             const Program::CReference& target = slots[0].Reference();
             // The loop variable is stepped in its slot: found once, read and written there.
             CValue* variable = mCore.mVariables.FindSlot(target);
@@ -1013,38 +1072,38 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             {
                 QB_JUMP
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::SetScratch:
-            frame->mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
-            break;
-        case EOpcode::SetForStep:
+        QB_CASE(SetScratch)
+            frame->mStack[static_cast<std::size_t>(op->mB)] = std::move(*--sp);
+            QB_NEXT;
+        QB_CASE(SetForStep)
             if (IsZero(sp[-1]))
             {
                 return Fail(*frame, pc, sp, "FOR loop with a STEP of 0.");
             }
-            frame->mStack[static_cast<std::size_t>(operation.mB)] = std::move(*--sp);
-            break;
-        case EOpcode::AssignScratchTarget:
-            if (!mCore.mVariables.Assign(frame->mStack[static_cast<std::size_t>(operation.mB)].Reference(),
+            frame->mStack[static_cast<std::size_t>(op->mB)] = std::move(*--sp);
+            QB_NEXT;
+        QB_CASE(AssignScratchTarget)
+            if (!mCore.mVariables.Assign(frame->mStack[static_cast<std::size_t>(op->mB)].Reference(),
                                          std::move(sp[-1])))
             {
                 return Fail(*frame, pc, sp);
             }
             --sp;
-            break;
-        case EOpcode::CaseTest:
+            QB_NEXT;
+        QB_CASE(CaseTest)
         {
             CValue& value = sp[-1];
-            if (!evaluator.BinaryOperator(frame->mStack[static_cast<std::size_t>(operation.mB)], value,
-                                          static_cast<Program::EBinaryOperator>(operation.mA),
+            if (!evaluator.BinaryOperator(frame->mStack[static_cast<std::size_t>(op->mB)], value,
+                                          static_cast<Program::EBinaryOperator>(op->mA),
                                           EPrimitiveType::Integer, value))
             {
                 return Fail(*frame, pc, sp);
             }
-            break;
+            QB_NEXT;
         }
-        case EOpcode::Return:
+        QB_CASE(Return)
             if (mCore.mStack.size() == 1)
             {
                 // The program has ended; the main frame stays, and so does its place.
@@ -1052,8 +1111,8 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             }
             Return();
             QB_ENTER
-            break;
-        case EOpcode::Breakpoint:
+            QB_NEXT;
+        QB_CASE(Breakpoint)
         {
             const auto& instructions = code->Procedure().Instructions();
             const std::int32_t offset = static_cast<std::int32_t>(pc - 1 - operations);
@@ -1061,15 +1120,15 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                                      frame->Variables());
             return Leave(*frame, pc - 1, sp, EExit::Stopped);
         }
-        case EOpcode::Statement:
+        QB_CASE(Statement)
         {
-            const auto& instruction = *code->Procedure().Instructions()[static_cast<std::size_t>(operation.mA)];
-            if (!CStatements::Run(mCore, instruction, std::span(sp - operation.mC, operation.mC)))
+            const auto& instruction = *code->Procedure().Instructions()[static_cast<std::size_t>(op->mA)];
+            if (!CStatements::Run(mCore, instruction, std::span(sp - op->mC, op->mC)))
             {
                 return Fail(*frame, pc, sp);
             }
-            sp -= operation.mC;
-            break;
+            sp -= op->mC;
+            QB_NEXT;
         }
         default:
             // Every opcode has its case above; saying so spares each dispatch a range check.
@@ -1078,6 +1137,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     }
 #undef QB_JUMP
 #undef QB_ENTER
+#undef QB_CASE
+#undef QB_NEXT
 }
+#pragma GCC diagnostic pop
+
+#undef QB_OPCODES
 
 } // namespace QBasic::Interpreter::Machine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace QBasic::Interpreter::Machine
@@ -149,8 +150,11 @@ enum class EOpcode : std::uint8_t
     Return,      // the end of a procedure's code
     Breakpoint,  // patched over the first operation of an instruction on a breakpoint line
 
-    // Statements that reach files, graphics and the byte view; A = instruction.
+    // Statements that reach files, graphics and the byte view; A = instruction. Kept last:
+    // OpcodeCount counts up to it.
     Statement,
 };
+
+inline constexpr std::size_t OpcodeCount = static_cast<std::size_t>(EOpcode::Statement) + 1;
 
 } // namespace QBasic::Interpreter::Machine
