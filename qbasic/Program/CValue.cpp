@@ -17,7 +17,7 @@ CValue CValue::String(CByteString aBytes)
     CSharedBytes bytes = aBytes.empty() ? nullptr : std::make_shared<CByteString>(std::move(aBytes));
     CValue value;
     new (&value.mString) CSharedBytes(std::move(bytes));
-    value.mType = EPrimitiveType::String;
+    value.mHead = Head(EPrimitiveType::String, 0);
     return value;
 }
 

@@ -30,7 +30,7 @@ namespace QBasic::Program
 class CValue
 {
 public:
-    CValue() noexcept : mType(NullType), mNumber(0) {}
+    CValue() noexcept : mHead(Head(NullType, 0)) {}
 
     // Requires -32768 <= aValue <= 32767.
     static CValue Integer(std::int32_t aValue)
@@ -63,16 +63,15 @@ public:
         return CValue(EPrimitiveType::Reference, aReference);
     }
 
-    CValue(const CValue& aOther) : mType(NullType), mNumber(0) { CopyPayload(aOther); }
-    CValue(CValue&& aOther) noexcept : mType(NullType), mNumber(0) { MovePayload(aOther); }
+    CValue(const CValue& aOther) : mHead(Head(NullType, 0)) { CopyPayload(aOther); }
+    CValue(CValue&& aOther) noexcept : mHead(Head(NullType, 0)) { MovePayload(aOther); }
     CValue& operator=(const CValue& aOther)
     {
         // Numbers are copied on every step of a program: they need no payload handling, and
         // the rest is out of line so that this stays small enough to inline everywhere.
-        if (OwnsNothing(mType) && OwnsNothing(aOther.mType)) [[likely]]
+        if (OwnsNothing(Kind()) && OwnsNothing(aOther.Kind())) [[likely]]
         {
-            mType = aOther.mType;
-            mNumber = aOther.mNumber;
+            mHead = aOther.mHead;
             return *this;
         }
         return AssignPayload(aOther);
@@ -80,10 +79,9 @@ public:
     CValue& operator=(CValue&& aOther) noexcept
     {
         // Moving a number is copying it, as above.
-        if (OwnsNothing(mType) && OwnsNothing(aOther.mType)) [[likely]]
+        if (OwnsNothing(Kind()) && OwnsNothing(aOther.Kind())) [[likely]]
         {
-            mType = aOther.mType;
-            mNumber = aOther.mNumber;
+            mHead = aOther.mHead;
             return *this;
         }
         if (this != &aOther)
@@ -102,30 +100,30 @@ public:
         }
     }
 
-    bool IsNull() const { return mType == NullType; }
+    bool IsNull() const { return Kind() == NullType; }
     // A Reference or an ArrayReference; false for the null value.
     bool HoldsReference() const
     {
-        return mType == EPrimitiveType::Reference || mType == EPrimitiveType::ArrayReference;
+        return Kind() == EPrimitiveType::Reference || Kind() == EPrimitiveType::ArrayReference;
     }
     EPrimitiveType Type() const
     {
         Util::Require(!IsNull(), "the value is not null");
-        return mType;
+        return Kind();
     }
 
     // Requires Integer or Long.
     std::int32_t IntegralValue() const
     {
-        Util::Require(mType == EPrimitiveType::Integer || mType == EPrimitiveType::Long,
+        Util::Require(Kind() == EPrimitiveType::Integer || Kind() == EPrimitiveType::Long,
                       "IntegralValue of an Integer or a Long");
-        return mNumber;
+        return Number();
     }
     // Requires Single.
     float SingleValue() const
     {
-        Util::Require(mType == EPrimitiveType::Single, "SingleValue of a Single");
-        return std::bit_cast<float>(mNumber);
+        Util::Require(Kind() == EPrimitiveType::Single, "SingleValue of a Single");
+        return std::bit_cast<float>(Number());
     }
     // Requires String.
     const CByteString& StringValue() const
@@ -142,30 +140,40 @@ public:
 
     // For flat code, whose typed operations know each operand's kind when compiled: the
     // number of an INTEGER or LONG and the value of a SINGLE, unchecked.
-    std::int32_t RawNumber() const { return mNumber; }
-    float RawSingle() const { return std::bit_cast<float>(mNumber); }
+    std::int32_t RawNumber() const { return Number(); }
+    float RawSingle() const { return std::bit_cast<float>(Number()); }
     // Makes the value an INTEGER or LONG (whose range the caller checked) or a SINGLE.
     void SetNumber(EPrimitiveType aType, std::int32_t aNumber)
     {
-        if (!OwnsNothing(mType)) [[unlikely]]
+        if (!OwnsNothing(Kind())) [[unlikely]]
         {
             ReleasePayload();
         }
-        mType = aType;
-        mNumber = aNumber;
+        mHead = Head(aType, aNumber);
     }
     void SetSingle(float aValue) { SetNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
     // The same for a value that holds a number already, as the typed operations of flat code
     // know of their operands: a number owns nothing, so there is nothing to look at first.
     void ReplaceNumber(EPrimitiveType aType, std::int32_t aNumber)
     {
-        mType = aType;
-        mNumber = aNumber;
+        std::uint64_t head = Head(aType, aNumber);
+        // Where only the kind changes (an INTEGER made a LONG) the optimizer would write the
+        // low half alone, and the next copy of the value would stall on it (see mHead): the
+        // empty asm hides what the word holds, so that it is written whole.
+        asm("" : "+r"(head));
+        mHead = head;
     }
     void ReplaceSingle(float aValue) { ReplaceNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
     // Makes the value a copy of aNumber, which the caller knows to be an INTEGER, LONG or
     // SINGLE: only this value's old payload needs a look.
-    void CopyNumber(const CValue& aNumber) { SetNumber(aNumber.mType, aNumber.mNumber); }
+    void CopyNumber(const CValue& aNumber)
+    {
+        if (!OwnsNothing(Kind())) [[unlikely]]
+        {
+            ReleasePayload();
+        }
+        mHead = aNumber.mHead;
+    }
     // Requires String. Appends aTail's bytes: in place when this value is the only owner of
     // its bytes, so that building a string one piece at a time does not copy it every time.
     void Append(const CByteString& aTail);
@@ -175,9 +183,15 @@ public:
 private:
     using CSharedBytes = std::shared_ptr<const CByteString>;
     static constexpr EPrimitiveType NullType = static_cast<EPrimitiveType>(-1);
+    static constexpr std::uint64_t Head(EPrimitiveType aType, std::int32_t aNumber)
+    {
+        return static_cast<std::uint32_t>(aType) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(aNumber)) << 32;
+    }
+    EPrimitiveType Kind() const { return static_cast<EPrimitiveType>(static_cast<std::int32_t>(mHead)); }
+    std::int32_t Number() const { return static_cast<std::int32_t>(mHead >> 32); }
 
-    CValue(EPrimitiveType aType, std::int32_t aNumber) noexcept : mType(aType), mNumber(aNumber) {}
-    CValue(EPrimitiveType aType, const CReference& aReference) noexcept : mType(aType), mNumber(0)
+    CValue(EPrimitiveType aType, std::int32_t aNumber) noexcept : mHead(Head(aType, aNumber)) {}
+    CValue(EPrimitiveType aType, const CReference& aReference) noexcept : mHead(Head(aType, 0))
     {
         new (&mReference) CReference(aReference);
     }
@@ -188,8 +202,8 @@ private:
     // DestroyPayload, out of line for the paths that rarely need it.
     void ReleasePayload() noexcept;
 
-    bool HoldsString() const { return mType == EPrimitiveType::String; }
-    // The null value and the numbers, whose whole state is mType and mNumber.
+    bool HoldsString() const { return Kind() == EPrimitiveType::String; }
+    // The null value and the numbers, whose whole state is mHead.
     static bool OwnsNothing(EPrimitiveType aType)
     {
         // One bit per kind, shifted by one so that the null kind (-1) has bit 0: a shift and a
@@ -211,8 +225,7 @@ private:
         {
             new (&mReference) CReference(aOther.mReference);
         }
-        mNumber = aOther.mNumber;
-        mType = aOther.mType;
+        mHead = aOther.mHead;
     }
     void MovePayload(CValue& aOther) noexcept
     {
@@ -224,8 +237,7 @@ private:
         {
             new (&mReference) CReference(aOther.mReference);
         }
-        mNumber = aOther.mNumber;
-        mType = aOther.mType;
+        mHead = aOther.mHead;
     }
     void DestroyPayload() noexcept
     {
@@ -234,11 +246,14 @@ private:
             mString.~CSharedBytes();
         }
         // CReference is trivially destructible.
-        mType = NullType;
+        mHead = Head(NullType, 0);
     }
 
-    EPrimitiveType mType;
-    std::int32_t mNumber; // Integer and Long; the bit pattern of a Single
+    // The kind in the low half, the number in the high half (INTEGER and LONG, or the bit
+    // pattern of a SINGLE): one word, always written whole. A value is often copied just
+    // after it was computed, and a word read back from two half-word writes stalls the
+    // processor until both have reached the cache; from one whole write it is forwarded.
+    std::uint64_t mHead;
     union
     {
         CSharedBytes mString;  // String: null for the empty string
