@@ -10,7 +10,8 @@ CStackFrame::CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPoo
       mParameterSlots(aProcedure.ArgumentVariables().size()), mProcedure(&aProcedure), mPool(aPool),
       mFunction(aProcedure.Info() != nullptr && aProcedure.Info()->ReturnType() != nullptr),
       mParameterCount(aProcedure.ArgumentVariables().size()),
-      mVariables(aProcedure.Variables(), aBudget)
+      mVariables(aProcedure.Variables(), aBudget),
+      mResets(!mStack.empty() || mParameterCount < static_cast<std::size_t>(mVariables.Size()))
 {
 }
 

@@ -41,17 +41,17 @@ public:
     const CVariableCollection& Variables() const { return mVariables; }
     CFramePool* Pool() const { return mPool; }
 
-    // Makes a frame that has returned ready for a new call: no result, every local that is no parameter back to its initial values. The parameters
-    // keep what the last call bound until Bind overwrites them. Inline: it runs for every call.
+    // Makes a frame that has returned ready for a new call: every local that is no parameter
+    // back to its initial values, no scratch values. The parameters keep what the last call
+    // bound until Bind overwrites them. Inline: it runs for every call.
     void Restart()
     {
         mInstruction = nullptr;
-        mResult = Program::CValue();
-        std::fill(mStack.begin(), mStack.end(), Program::CValue());
         // Every call binds all parameters, so resetting them first would be wasted work; a
-        // procedure without other locals has nothing to reset.
-        if (mParameterCount < static_cast<std::size_t>(mVariables.Size()))
+        // procedure with no other locals and no FOR or SELECT has nothing to reset.
+        if (mResets) [[unlikely]]
         {
+            std::fill(mStack.begin(), mStack.end(), Program::CValue());
             mVariables.Reset(static_cast<std::int32_t>(mParameterCount));
         }
     }
@@ -69,16 +69,15 @@ public:
     // The instruction that failed, set when the frame stops on a run-time error: the run's
     // error names its line and column.
     const Program::IInstruction* mInstruction = nullptr;
-    // A FUNCTION's result; null until the FUNCTION assigns it.
-    Program::CValue mResult;
     // The call the frame runs, a number no other call of the run has (0 for the main code):
     // what a reference to a local keeps to tell its own frame from a later one at its depth.
     std::uint64_t mCall = 0;
     // Scratch slots for FOR and SELECT, StackSize() of them.
     std::vector<Program::CValue> mStack;
     // The procedure's flat code (see Machine::CMachine), and the dispatch loop's registers
-    // while the frame waits for a call or a key: the next operation, the frame's first operand
-    // in the machine's operand stack and the slot above its last.
+    // while the frame waits for a call or a key: the next operation, the frame's first slot in
+    // the machine's operand stack and the slot above its last operand. The first slot holds a
+    // FUNCTION's result, null until the FUNCTION assigns it; the operands follow it.
     const Machine::CCompiledProcedure* mCode = nullptr;
     const Machine::SOperation* mResume = nullptr;
     Program::CValue* mBase = nullptr;
@@ -93,6 +92,8 @@ private:
     bool mFunction;
     std::size_t mParameterCount;
     CVariableCollection mVariables;
+    // Restart has locals or scratch slots to reset.
+    bool mResets;
 };
 
 // The interpreter's call stack; the last frame is the running one. The frames belong to the

@@ -99,7 +99,7 @@ std::uint64_t CVariableAddressing::CallOf(const CReference& aReference) const
 
 CValue& CVariableAddressing::FunctionResultSlot()
 {
-    CValue& result = Current().mResult;
+    CValue& result = *Current().mBase;
     if (result.IsNull())
     {
         result = Program::InitialValue(Current().Procedure().Info()->ReturnType()->PrimitiveType());

@@ -20,7 +20,7 @@ namespace QBasic::Interpreter
 // The one way to find a variable's slot: by name in the running procedure (or among the
 // shared variables), or through a reference taken earlier, in any frame on the call stack.
 // A by-reference or array parameter leads on to the caller's variable, and the running
-// FUNCTION's own name to the result slot in its caller's frame. A subscript out of range is
+// FUNCTION's own name to the result slot in its own frame. A subscript out of range is
 // reported through the error sink; the slot is then null.
 //
 // Slots stay valid until frames are pushed or popped or their array is resized, so an
@@ -113,7 +113,7 @@ public:
     {
         return aName.IsFunctionResult() && Current().IsFunction();
     }
-    // The running FUNCTION's result slot in its caller's frame, as a variable of the
+    // The running FUNCTION's result slot, first in its frame's operands, as a variable of the
     // FUNCTION's type for the statements that use its name as their variable (FOR, MID$, GET,
     // PUT): its initial value until the FUNCTION sets it.
     Program::CValue& FunctionResultSlot();

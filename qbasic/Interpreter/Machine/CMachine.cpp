@@ -205,14 +205,16 @@ bool CMachine::Run(std::int64_t aBudget)
         parameter.Bind(aArguments[index]);
         slots[index] = aArguments[index].HoldsReference() ? ReferredSlot(parameter) : &parameter.Own(0);
     }
-    // The callee's operands take the arguments' place.
+    // The callee's result slot and operands take the arguments' place (the caller keeps a
+    // spare slot above its operands, for a call without arguments).
     const CCompiledProcedure& code = *procedure.mCode;
     frame->mCode = &code;
     frame->mResume = code.Code();
     frame->mBase = aArguments;
-    frame->mTop = aArguments;
+    frame->mTop = aArguments + 1;
+    *aArguments = CValue();
     mCore.mStack.push_back(frame);
-    Reserve(aArguments, code.MaxOperands());
+    Reserve(aArguments + 1, code.MaxOperands());
     return true;
 }
 
@@ -248,18 +250,12 @@ CValue* CMachine::ReferredSlot(const CVariable& aParameter)
     stack.pop_back();
     if (frame.IsFunction())
     {
-        // The result goes where the arguments were, on top of the caller's operands.
-        CStackFrame& caller = *stack.back();
-        CValue& operand = *frame.mBase;
-        caller.mTop = frame.mBase + 1;
-        if (frame.mResult.IsNull()) [[unlikely]]
+        // The result is where the arguments were: the caller's top operand.
+        stack.back()->mTop = frame.mBase + 1;
+        if (frame.mBase->IsNull()) [[unlikely]]
         {
             // The FUNCTION never assigned its result.
-            operand = Program::InitialValue(frame.Procedure().Info()->ReturnType()->PrimitiveType());
-        }
-        else
-        {
-            operand = std::move(frame.mResult);
+            *frame.mBase = Program::InitialValue(frame.Procedure().Info()->ReturnType()->PrimitiveType());
         }
     }
     frame.Pool()->Give(&frame);
@@ -491,7 +487,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
         QB_CASE(StoreResult)
-            frame->mResult = std::move(*--sp);
+            *frame->mBase = std::move(*--sp);
             QB_NEXT;
         QB_CASE(StoreVariable)
         {
@@ -1104,9 +1100,10 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
         QB_CASE(Return)
-            if (mCore.mStack.size() == 1)
+            if (frame->Pool() == nullptr)
             {
-                // The program has ended; the main frame stays, and so does its place.
+                // The main code's frame, the one frame of no pool, ran past its end: the
+                // program has ended. The frame stays, and so does its place.
                 return Leave(*frame, pc - 1, sp, EExit::Ended);
             }
             Return();

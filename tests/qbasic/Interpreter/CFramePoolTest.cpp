@@ -43,14 +43,12 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     frame->Bind(std::vector{CValue::Integer(3)});
     const std::int32_t local = frame->Variables().Table().Find(Program::CIdentifier("local"));
     ASSERT_TRUE(frame->Variables().Variable(local).Set({}, 0, CValue::Integer(3)));
-    frame->mResult = CValue::Integer(9);
     const CStackFrame* first = frame;
     pool.Give(frame);
 
     frame = pool.Take();
     EXPECT_EQ(frame, first);
     EXPECT_EQ(frame->Pool(), &pool);
-    EXPECT_TRUE(frame->mResult.IsNull());
     EXPECT_EQ(frame->Variables().Variable(local).Values()[0].IntegralValue(), 0);
     frame->Bind(std::vector{CValue::Integer(-4)});
     EXPECT_EQ(frame->Variables().Variable(0).Values()[0].IntegralValue(), -4);
