@@ -208,8 +208,15 @@ CCompiledProcedure CCompiler::Compile(const Program::CProgram& aProgram, const P
     compiler.Emit(EOpcode::Return, 0, 0, 0, 0);
     for (const auto& [operation, target] : compiler.mJumps)
     {
-        code.mCode[operation].mA =
-            target == static_cast<std::int32_t>(instructions.size()) ? end : code.InstructionStart(target);
+        SOperation& jump = code.mCode[operation];
+        if (target == static_cast<std::int32_t>(instructions.size()) && jump.mOpcode == EOpcode::Jump)
+        {
+            // A jump to the end returns right there: the ELSE of an IF that ends a FUNCTION.
+            // It repeats nothing, so it needs no share of the budget either.
+            jump.mOpcode = EOpcode::Return;
+            continue;
+        }
+        jump.mA = target == static_cast<std::int32_t>(instructions.size()) ? end : code.InstructionStart(target);
     }
     return code;
 }
@@ -469,60 +476,53 @@ bool CCompiler::Append(const CExpression& aTarget, const CExpression& aValue)
 
 bool CCompiler::StoreLocalArithmetic(std::int32_t aSlot)
 {
-    // The value's code ends in the loads of its operands, the right one first, and the
-    // operator. Every operation is its own instruction's, so the fused one takes their place.
+    // The value's code is one operation that adds a constant to a local, or the loads of two
+    // locals, the right one first, and their operator. Every operation is its own
+    // instruction's, so the fused one takes their place.
     auto& code = mCode.mCode;
+    if (code.empty())
+    {
+        return false;
+    }
+    const SOperation last = code.back();
+    if (last.mOpcode == EOpcode::LocalPlusInteger || last.mOpcode == EOpcode::LocalPlusLong)
+    {
+        code.back() = {last.mOpcode == EOpcode::LocalPlusInteger ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong,
+                       0, 0, aSlot, last.mA, last.mC};
+        mDepth -= 1;
+        return true;
+    }
     const auto wholeLocal = [&](std::size_t aFromEnd)
     {
         return code.size() >= aFromEnd && code[code.size() - aFromEnd].mOpcode == EOpcode::LoadLocalNumber &&
                code[code.size() - aFromEnd].mB == 0;
     };
-    if (code.empty() || !wholeLocal(2))
+    if (!wholeLocal(2) || !wholeLocal(3))
     {
         return false;
     }
-    const SOperation arithmetic = code.back();
-    const std::int32_t left = code[code.size() - 2].mA;
-    EOpcode fused = EOpcode::Nop;
-    std::int32_t right = arithmetic.mC;
-    std::size_t taken = 2;
-    switch (arithmetic.mOpcode)
+    EOpcode fused;
+    switch (last.mOpcode)
     {
     case EOpcode::AddInteger:
+        fused = EOpcode::AddLocalsInteger;
+        break;
     case EOpcode::SubtractInteger:
+        fused = EOpcode::SubtractLocalsInteger;
+        break;
     case EOpcode::AddLong:
+        fused = EOpcode::AddLocalsLong;
+        break;
     case EOpcode::SubtractLong:
-        if (!wholeLocal(3))
-        {
-            return false;
-        }
-        right = code[code.size() - 3].mA;
-        taken = 3;
-        fused = arithmetic.mOpcode == EOpcode::AddInteger        ? EOpcode::AddLocalsInteger
-                : arithmetic.mOpcode == EOpcode::SubtractInteger ? EOpcode::SubtractLocalsInteger
-                : arithmetic.mOpcode == EOpcode::AddLong         ? EOpcode::AddLocalsLong
-                                                                 : EOpcode::SubtractLocalsLong;
-        break;
-    case EOpcode::AddIntegerConstant:
-    case EOpcode::AddLongConstant:
-        fused = arithmetic.mOpcode == EOpcode::AddIntegerConstant ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong;
-        break;
-    case EOpcode::SubtractIntegerConstant:
-    case EOpcode::SubtractLongConstant:
-        if (right == std::numeric_limits<std::int32_t>::min())
-        {
-            // Its negation is no constant of 32 bits.
-            return false;
-        }
-        right = -right;
-        fused = arithmetic.mOpcode == EOpcode::SubtractIntegerConstant ? EOpcode::StepLocalInteger
-                                                                       : EOpcode::StepLocalLong;
+        fused = EOpcode::SubtractLocalsLong;
         break;
     default:
         return false;
     }
-    code.resize(code.size() - taken);
-    // The operands the removed loads pushed are gone; the fused operation pushes and pops none.
+    const std::int32_t left = code[code.size() - 2].mA;
+    const std::int32_t right = code[code.size() - 3].mA;
+    code.resize(code.size() - 3);
+    // The value the removed operations left is gone; the fused operation pushes and pops none.
     mDepth -= 1;
     Emit(fused, aSlot, left, right, 0);
     return true;
@@ -790,8 +790,28 @@ bool CCompiler::ConstantStep(EBinaryOperator aOperator, EPrimitiveType aResultTy
     }
     const std::int32_t constant = TakeConstant(aRightConstant);
     const bool add = aOperator == EBinaryOperator::Add;
-    Emit(aResultType == Integer ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
-                                : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
+    const bool isInteger = aResultType == Integer;
+    // When the left operand is a whole local or parameter, its load adds the constant itself
+    // (unless the constant is one whose negation 32 bits cannot hold).
+    SOperation& load = mCode.mCode.back();
+    if (add || constant != std::numeric_limits<std::int32_t>::min())
+    {
+        const std::int32_t addend = add ? constant : -constant;
+        if (load.mOpcode == EOpcode::LoadLocalNumber && load.mB == 0)
+        {
+            load = {isInteger ? EOpcode::LocalPlusInteger : EOpcode::LocalPlusLong, 0, 0, load.mA, 0, addend};
+            return true;
+        }
+        if (load.mOpcode == EOpcode::LoadParameter && load.mC == 0 &&
+            load.mB <= std::numeric_limits<std::uint16_t>::max())
+        {
+            load = {isInteger ? EOpcode::ParameterPlusInteger : EOpcode::ParameterPlusLong, 0,
+                    static_cast<std::uint16_t>(load.mB), load.mA, 0, addend};
+            return true;
+        }
+    }
+    Emit(isInteger ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
+                   : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
          0, 0, constant, 0);
     return true;
 }

@@ -70,6 +70,9 @@ private:
     // be found on each access (an element of an array, which REDIM may move, or a FUNCTION's
     // result).
     Program::CValue* ReferredSlot(const CVariable& aParameter);
+    // The slot of a parameter whose slot ReferredSlot left to be found on each access (the
+    // unit reads it); null after an error.
+    const Program::CValue* FindParameter(const Program::CVariableUnit& aUnit);
     // Pops a frame that ran past its end and hands a FUNCTION's result to its caller.
     void Return();
     // Records where aFrame failed, the operation before aNext with its operands up to aTop,

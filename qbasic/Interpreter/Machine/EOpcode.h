@@ -59,6 +59,12 @@ enum class EOpcode : std::uint8_t
     // The same with a constant right operand, x = y + 1 or x = y - 1: C = the constant added.
     StepLocalInteger,
     StepLocalLong,
+    // An INTEGER or LONG local (A = slot) or parameter (E = slot, A = variable unit) plus the
+    // constant C, pushed: the i + 1 of a subscript, the n - 1 of a recursive call.
+    LocalPlusInteger,
+    LocalPlusLong,
+    ParameterPlusInteger,
+    ParameterPlusLong,
 
     // Conversions of the operand at depth C (0 = top).
     IntegerToLong,
@@ -135,7 +141,7 @@ enum class EOpcode : std::uint8_t
     // constant number C, the left and right operands; D is the comparison (ECompare).
     JumpUnlessConstant,
     JumpUnlessLocalConstant,
-    JumpUnlessParameterConstant, // the same for a parameter (slot E, variable unit B), the test of a recursion's end
+    JumpUnlessParameterConstant, // the same for a parameter (slot E, variable unit B), the test that ends a recursion
     ForTest,     // B = scratch slots: leaves the loop (A) when the variable is past the end
     ForNext,     // B = scratch slots: steps the variable and goes on in the body (A)
     ForTestLocal, // ForTest of an INTEGER or LONG local held in slot C
