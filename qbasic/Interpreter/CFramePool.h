@@ -44,7 +44,8 @@ public:
     // Takes back the frame taken last, whose call has returned.
     void Give(const CStackFrame* aFrame)
     {
-        Util::Require(mInUse > 0 && mFrames[mInUse - 1].get() == aFrame, "frames go back in the order they left");
+        Util::Require(mInUse > 0 && mFrames[mInUse - 1].get() == aFrame,
+                      "frames go back in the order they left");
         --mInUse;
     }
 

@@ -163,7 +163,10 @@ public:
         asm("" : "+r"(head));
         mHead = head;
     }
-    void ReplaceSingle(float aValue) { ReplaceNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
+    void ReplaceSingle(float aValue)
+    {
+        ReplaceNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue));
+    }
     // Makes the value a copy of aNumber, which the caller knows to be an INTEGER, LONG or
     // SINGLE: only this value's old payload needs a look.
     void CopyNumber(const CValue& aNumber)
@@ -185,7 +188,8 @@ private:
     static constexpr EPrimitiveType NullType = static_cast<EPrimitiveType>(-1);
     static constexpr std::uint64_t Head(EPrimitiveType aType, std::int32_t aNumber)
     {
-        return static_cast<std::uint32_t>(aType) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(aNumber)) << 32;
+        return static_cast<std::uint32_t>(aType) |
+               static_cast<std::uint64_t>(static_cast<std::uint32_t>(aNumber)) << 32;
     }
     EPrimitiveType Kind() const { return static_cast<EPrimitiveType>(static_cast<std::int32_t>(mHead)); }
     std::int32_t Number() const { return static_cast<std::int32_t>(mHead >> 32); }

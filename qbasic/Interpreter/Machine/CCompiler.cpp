@@ -216,7 +216,8 @@ CCompiledProcedure CCompiler::Compile(const Program::CProgram& aProgram, const P
             jump.mOpcode = EOpcode::Return;
             continue;
         }
-        jump.mA = target == static_cast<std::int32_t>(instructions.size()) ? end : code.InstructionStart(target);
+        jump.mA =
+            target == static_cast<std::int32_t>(instructions.size()) ? end : code.InstructionStart(target);
     }
     return code;
 }
@@ -487,8 +488,9 @@ bool CCompiler::StoreLocalArithmetic(std::int32_t aSlot)
     const SOperation last = code.back();
     if (last.mOpcode == EOpcode::LocalPlusInteger || last.mOpcode == EOpcode::LocalPlusLong)
     {
-        code.back() = {last.mOpcode == EOpcode::LocalPlusInteger ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong,
-                       0, 0, aSlot, last.mA, last.mC};
+        const EOpcode step =
+            last.mOpcode == EOpcode::LocalPlusInteger ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong;
+        code.back() = {step, 0, 0, aSlot, last.mA, last.mC};
         mDepth -= 1;
         return true;
     }

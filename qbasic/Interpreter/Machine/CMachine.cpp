@@ -60,27 +60,28 @@ bool IsZero(const CValue& aValue)
 }
 
 // Every opcode, for the table of handlers the dispatch loop jumps through (see Execute).
-#define QB_OPCODES(X)                                                                                                \
-    X(Nop) X(PushConstant) X(LoadLocal) X(LoadShared) X(LoadLocalNumber) X(LoadSharedNumber) X(LoadParameter)        \
-    X(LoadLocalElement) X(LoadSharedElement) X(LoadVariable) X(LoadReference) X(LoadArray) X(StoreLocal)             \
-    X(StoreShared) X(StoreLocalNumber) X(StoreSharedNumber) X(StoreLocalElement) X(StoreSharedElement)               \
-    X(StoreParameter) X(StoreResult) X(StoreVariable) X(AppendLocal) X(AddLocalsInteger)                             \
-    X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong) X(StepLocalInteger) X(StepLocalLong)             \
-    X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger) X(ParameterPlusLong) X(IntegerToLong)               \
-    X(IntegerToSingle) X(LongToInteger) X(LongToSingle) X(SingleToInteger) X(SingleToLong) X(ConvertGeneric)         \
-    X(AddInteger) X(SubtractInteger) X(MultiplyInteger) X(AddIntegerConstant) X(SubtractIntegerConstant)             \
-    X(AddLong) X(SubtractLong) X(MultiplyLong) X(AddLongConstant) X(SubtractLongConstant) X(AddSingle)               \
-    X(SubtractSingle) X(MultiplySingle) X(DivideSingle) X(IntegerDivideInteger) X(IntegerDivideLong)                 \
-    X(ModuloInteger) X(ModuloLong) X(And) X(Or) X(Xor) X(Concatenate) X(EqualNumber) X(NotEqualNumber)               \
-    X(LessNumber) X(LessOrEqualNumber) X(GreaterNumber) X(GreaterOrEqualNumber) X(CompareConstant)                   \
-    X(EqualSingle) X(NotEqualSingle) X(LessSingle) X(LessOrEqualSingle) X(GreaterSingle) X(GreaterOrEqualSingle)     \
-    X(EqualString) X(NotEqualString) X(BinaryGeneric) X(NegateInteger) X(NegateLong) X(NegateSingle)                 \
-    X(NotIntegral) X(UnaryGeneric) X(Builtin) X(Chr) X(CallFunction) X(Jump) X(JumpIfZero) X(JumpIfNotZero)          \
-    X(JumpUnlessEqual) X(JumpUnlessNotEqual) X(JumpUnlessLess) X(JumpUnlessLessOrEqual) X(JumpUnlessGreater)         \
-    X(JumpUnlessGreaterOrEqual) X(JumpUnlessConstant) X(JumpUnlessLocalConstant) X(JumpUnlessParameterConstant)      \
-    X(ForTest) X(ForNext) X(ForTestLocal) X(ForNextLocal) X(ForTestLocalSingle) X(ForNextLocalSingle)                \
-    X(SetScratch) X(SetForStep) X(AssignScratchTarget) X(CaseTest) X(CallSub) X(Return) X(Breakpoint)                \
-    X(Statement)
+#define QB_OPCODES(X)                                                                                        \
+    X(Nop) X(PushConstant) X(LoadLocal) X(LoadShared) X(LoadLocalNumber) X(LoadSharedNumber)                 \
+    X(LoadParameter) X(LoadLocalElement) X(LoadSharedElement) X(LoadVariable) X(LoadReference) X(LoadArray)  \
+    X(StoreLocal) X(StoreShared) X(StoreLocalNumber) X(StoreSharedNumber) X(StoreLocalElement)               \
+    X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreVariable) X(AppendLocal)                   \
+    X(AddLocalsInteger) X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong) X(StepLocalInteger)  \
+    X(StepLocalLong) X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger) X(ParameterPlusLong)       \
+    X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle) X(SingleToInteger) X(SingleToLong)  \
+    X(ConvertGeneric) X(AddInteger) X(SubtractInteger) X(MultiplyInteger) X(AddIntegerConstant)              \
+    X(SubtractIntegerConstant) X(AddLong) X(SubtractLong) X(MultiplyLong) X(AddLongConstant)                 \
+    X(SubtractLongConstant) X(AddSingle) X(SubtractSingle) X(MultiplySingle) X(DivideSingle)                 \
+    X(IntegerDivideInteger) X(IntegerDivideLong) X(ModuloInteger) X(ModuloLong) X(And) X(Or) X(Xor)          \
+    X(Concatenate) X(EqualNumber) X(NotEqualNumber) X(LessNumber) X(LessOrEqualNumber) X(GreaterNumber)      \
+    X(GreaterOrEqualNumber) X(CompareConstant) X(EqualSingle) X(NotEqualSingle) X(LessSingle)                \
+    X(LessOrEqualSingle) X(GreaterSingle) X(GreaterOrEqualSingle) X(EqualString) X(NotEqualString)           \
+    X(BinaryGeneric) X(NegateInteger) X(NegateLong) X(NegateSingle) X(NotIntegral) X(UnaryGeneric)           \
+    X(Builtin) X(Chr) X(CallFunction) X(Jump) X(JumpIfZero) X(JumpIfNotZero) X(JumpUnlessEqual)              \
+    X(JumpUnlessNotEqual) X(JumpUnlessLess) X(JumpUnlessLessOrEqual) X(JumpUnlessGreater)                    \
+    X(JumpUnlessGreaterOrEqual) X(JumpUnlessConstant) X(JumpUnlessLocalConstant)                             \
+    X(JumpUnlessParameterConstant) X(ForTest) X(ForNext) X(ForTestLocal) X(ForNextLocal)                     \
+    X(ForTestLocalSingle) X(ForNextLocalSingle) X(SetScratch) X(SetForStep) X(AssignScratchTarget)           \
+    X(CaseTest) X(CallSub) X(Return) X(Breakpoint) X(Statement)
 
 constexpr bool ListsEveryOpcodeOnce()
 {
@@ -170,7 +171,8 @@ bool CMachine::Run(std::int64_t aBudget)
 }
 
 // Inline in the dispatch loop, as is Return: every call and return of the run goes through them.
-[[gnu::always_inline]] inline bool CMachine::Call(CValue* aArguments, std::int32_t aProcedure, std::int32_t aCount)
+[[gnu::always_inline]] inline bool CMachine::Call(CValue* aArguments, std::int32_t aProcedure,
+                                                  std::int32_t aCount)
 {
     const SProcedure& procedure = mProcedures[static_cast<std::size_t>(aProcedure)];
     if (procedure.mFrames == nullptr) [[unlikely]]
@@ -268,7 +270,7 @@ const CValue* CMachine::FindParameter(const Program::CVariableUnit& aUnit)
 }
 
 CMachine::EExit CMachine::Fail(CStackFrame& aFrame, const SOperation* aNext, CValue* aTop,
-                                const char* aMessage)
+                               const char* aMessage)
 {
     if (aMessage != nullptr)
     {
@@ -277,7 +279,8 @@ CMachine::EExit CMachine::Fail(CStackFrame& aFrame, const SOperation* aNext, CVa
     Save(aFrame, aNext - 1, aTop);
     const CCompiledProcedure& code = *aFrame.mCode;
     const auto offset = static_cast<std::int32_t>(aFrame.mResume - code.Code());
-    aFrame.mInstruction = code.Procedure().Instructions()[static_cast<std::size_t>(code.InstructionAt(offset))].get();
+    aFrame.mInstruction =
+        code.Procedure().Instructions()[static_cast<std::size_t>(code.InstructionAt(offset))].get();
     return EExit::Failed;
 }
 
@@ -327,34 +330,34 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     CEvaluator& evaluator = mCore.mEvaluator;
     std::int64_t budget = aBudget;
 
-#define QB_ENTER                                                                                                     \
-    frame = mCore.mStack.back();                                                                                     \
-    code = frame->mCode;                                                                                             \
-    operations = code->Code();                                                                                       \
-    pc = frame->mResume;                                                                                             \
-    sp = frame->mTop;                                                                                                \
+#define QB_ENTER                                                                                             \
+    frame = mCore.mStack.back();                                                                             \
+    code = frame->mCode;                                                                                     \
+    operations = code->Code();                                                                               \
+    pc = frame->mResume;                                                                                     \
+    sp = frame->mTop;                                                                                        \
     locals = &frame->Variables();
 
 // The slot of the whole INTEGER or LONG parameter in slot E, read through the variable unit
 // aUnit when it must be found on each access: declares bound.
-#define QB_WHOLE_PARAMETER(aUnit)                                                                                    \
-    const CValue* bound = frame->mParameterSlots[op->mE];                                                            \
-    if (bound == nullptr) [[unlikely]]                                                                               \
-    {                                                                                                                \
-        bound = FindParameter(code->Variable(aUnit));                                                                \
-        if (bound == nullptr)                                                                                        \
-        {                                                                                                            \
-            return Fail(*frame, pc, sp);                                                                             \
-        }                                                                                                            \
+#define QB_WHOLE_PARAMETER(aUnit)                                                                            \
+    const CValue* bound = frame->mParameterSlots[op->mE];                                                    \
+    if (bound == nullptr) [[unlikely]]                                                                       \
+    {                                                                                                        \
+        bound = FindParameter(code->Variable(aUnit));                                                        \
+        if (bound == nullptr)                                                                                \
+        {                                                                                                    \
+            return Fail(*frame, pc, sp);                                                                     \
+        }                                                                                                    \
     }
 
 // Goes on at the operation's target A, and stops when the budget is spent: every loop of the
 // program takes a jump, so no program runs past its budget.
-#define QB_JUMP                                                                                                      \
-    pc = operations + op->mA;                                                                                        \
-    if (--budget < 0) [[unlikely]]                                                                                   \
-    {                                                                                                                \
-        return Leave(*frame, pc, sp, EExit::Spent);                                                                  \
+#define QB_JUMP                                                                                              \
+    pc = operations + op->mA;                                                                                \
+    if (--budget < 0) [[unlikely]]                                                                           \
+    {                                                                                                        \
+        return Leave(*frame, pc, sp, EExit::Spent);                                                          \
     }
 
     // Each operation's handler ends by jumping straight to the next one's (QB_NEXT) through this
@@ -365,11 +368,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 #define QB_HANDLER(aOpcode) handlers[static_cast<std::size_t>(EOpcode::aOpcode)] = &&Run##aOpcode;
     QB_OPCODES(QB_HANDLER)
 #undef QB_HANDLER
-#define QB_CASE(aOpcode)                                                                                             \
-    case EOpcode::aOpcode:                                                                                           \
+#define QB_CASE(aOpcode)                                                                                     \
+    case EOpcode::aOpcode:                                                                                   \
     Run##aOpcode:
-#define QB_NEXT                                                                                                      \
-    op = pc++;                                                                                                       \
+#define QB_NEXT                                                                                              \
+    op = pc++;                                                                                               \
     goto* handlers[static_cast<std::size_t>(op->mOpcode)]
 
     QB_ENTER
@@ -417,8 +420,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             CVariable& array =
                 (op->mOpcode == EOpcode::LoadLocalElement ? *locals : shared).Compiled(op->mA);
             CSubscripts numbers;
-            const CValue* slot = op->mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
-                                                   : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
+            const CValue* slot = op->mC == 1
+                                     ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
+                                     : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
             if (slot == nullptr)
             {
                 return Fail(*frame, pc, sp, "Subscript out of range.");
@@ -478,7 +482,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             CValue& value = *--sp;
             CSubscripts numbers;
             CValue* slot = op->mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
-                                             : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
+                                       : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
             if (slot == nullptr)
             {
                 ++sp;
@@ -514,7 +518,8 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             --sp;
             CSubscripts numbers;
             CValue* slot =
-                mCore.mVariables.FindTarget(unit.Name(), Subscripts(sp, op->mC, numbers), unit.RecordOffset());
+                mCore.mVariables.FindTarget(unit.Name(), Subscripts(sp, op->mC, numbers),
+                                            unit.RecordOffset());
             ++sp;
             if (slot == nullptr)
             {
@@ -538,15 +543,16 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         }
 
 // A local set from locals, or from a local and the constant C, checked against its kind's range.
-#define QB_LOCAL_ARITHMETIC(aKind, aLeft, aSign, aRight)                                                             \
-    {                                                                                                                \
-        const std::int64_t value = std::int64_t{aLeft} aSign std::int64_t{aRight};                                   \
-        if (!CNumberRules::Fits##aKind(value))                                                                       \
-        {                                                                                                            \
-            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                              \
-        }                                                                                                            \
-        locals->Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));      \
-        QB_NEXT;                                                                                                     \
+#define QB_LOCAL_ARITHMETIC(aKind, aLeft, aSign, aRight)                                                     \
+    {                                                                                                        \
+        const std::int64_t value = std::int64_t{aLeft} aSign std::int64_t{aRight};                           \
+        if (!CNumberRules::Fits##aKind(value))                                                               \
+        {                                                                                                    \
+            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
+        }                                                                                                    \
+        locals->Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                                 \
+                                                      static_cast<std::int32_t>(value));                     \
+        QB_NEXT;                                                                                             \
     }
 #define QB_LOCAL(aSlot) locals->Compiled(aSlot).Own(0).RawNumber()
         QB_CASE(AddLocalsInteger)
@@ -564,15 +570,15 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 #undef QB_LOCAL
 #undef QB_LOCAL_ARITHMETIC
 // A local or parameter plus the constant C, pushed, checked against its kind's range.
-#define QB_PUSH_PLUS(aKind, aNumber)                                                                                 \
-    {                                                                                                                \
-        const std::int64_t value = std::int64_t{aNumber} + std::int64_t{op->mC};                                     \
-        if (!CNumberRules::Fits##aKind(value))                                                                       \
-        {                                                                                                            \
-            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                              \
-        }                                                                                                            \
-        (sp++)->SetNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                                  \
-        QB_NEXT;                                                                                                     \
+#define QB_PUSH_PLUS(aKind, aNumber)                                                                         \
+    {                                                                                                        \
+        const std::int64_t value = std::int64_t{aNumber} + std::int64_t{op->mC};                             \
+        if (!CNumberRules::Fits##aKind(value))                                                               \
+        {                                                                                                    \
+            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
+        }                                                                                                    \
+        (sp++)->SetNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                          \
+        QB_NEXT;                                                                                             \
     }
         QB_CASE(LocalPlusInteger)
             QB_PUSH_PLUS(Integer, locals->Compiled(op->mA).Own(0).RawNumber())
@@ -652,25 +658,25 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 
 // The two top operands as 64-bit numbers, the left one on top; the result goes where the
 // right one was.
-#define QB_INTEGRAL_OPERANDS                                                                                         \
-    const std::int64_t left = sp[-1].RawNumber();                                                                    \
-    CValue& result = sp[-2];                                                                                         \
-    const std::int64_t right = result.RawNumber();                                                                   \
+#define QB_INTEGRAL_OPERANDS                                                                                 \
+    const std::int64_t left = sp[-1].RawNumber();                                                            \
+    CValue& result = sp[-2];                                                                                 \
+    const std::int64_t right = result.RawNumber();                                                           \
     --sp;
-#define QB_SINGLE_OPERANDS                                                                                           \
-    const float left = sp[-1].RawSingle();                                                                           \
-    CValue& result = sp[-2];                                                                                         \
-    const float right = result.RawSingle();                                                                          \
+#define QB_SINGLE_OPERANDS                                                                                   \
+    const float left = sp[-1].RawSingle();                                                                   \
+    CValue& result = sp[-2];                                                                                 \
+    const float right = result.RawSingle();                                                                  \
     --sp;
 // An INTEGER or LONG result, checked against its range.
-#define QB_CHECKED(aKind, aValue)                                                                                    \
-    {                                                                                                                \
-        const std::int64_t value = (aValue);                                                                         \
-        if (!CNumberRules::Fits##aKind(value))                                                                       \
-        {                                                                                                            \
-            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                              \
-        }                                                                                                            \
-        result.ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                               \
+#define QB_CHECKED(aKind, aValue)                                                                            \
+    {                                                                                                        \
+        const std::int64_t value = (aValue);                                                                 \
+        if (!CNumberRules::Fits##aKind(value))                                                               \
+        {                                                                                                    \
+            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
+        }                                                                                                    \
+        result.ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                       \
     }
 
         QB_CASE(AddInteger)
@@ -692,11 +698,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
 // The top operand stepped by the operation's constant, checked against its range.
-#define QB_CONSTANT_STEP(aKind, aSign)                                                                               \
-    {                                                                                                                \
-        CValue& result = sp[-1];                                                                                     \
-        QB_CHECKED(aKind, std::int64_t{result.RawNumber()} aSign std::int64_t{op->mC})                               \
-        QB_NEXT;                                                                                                     \
+#define QB_CONSTANT_STEP(aKind, aSign)                                                                       \
+    {                                                                                                        \
+        CValue& result = sp[-1];                                                                             \
+        QB_CHECKED(aKind, std::int64_t{result.RawNumber()} aSign std::int64_t{op->mC})                       \
+        QB_NEXT;                                                                                             \
     }
         QB_CASE(AddIntegerConstant)
             QB_CONSTANT_STEP(Integer, +)
@@ -814,10 +820,10 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
 // A comparison is the INTEGER -1 when it holds, else 0; any ordering with a NaN is false.
-#define QB_COMPARE(aOperands, aHolds)                                                                                \
-    {                                                                                                                \
-        aOperands result.ReplaceNumber(EPrimitiveType::Integer, (aHolds) ? -1 : 0);                                  \
-        QB_NEXT;                                                                                                     \
+#define QB_COMPARE(aOperands, aHolds)                                                                        \
+    {                                                                                                        \
+        aOperands result.ReplaceNumber(EPrimitiveType::Integer, (aHolds) ? -1 : 0);                          \
+        QB_NEXT;                                                                                             \
     }
         QB_CASE(EqualNumber)
             QB_COMPARE(QB_INTEGRAL_OPERANDS, left == right)
@@ -974,16 +980,16 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 QB_JUMP
             }
             QB_NEXT;
-#define QB_JUMP_UNLESS(aHolds)                                                                                       \
-    {                                                                                                                \
-        const std::int32_t left = sp[-1].RawNumber();                                                                \
-        const std::int32_t right = sp[-2].RawNumber();                                                               \
-        sp -= 2;                                                                                                     \
-        if (!(aHolds))                                                                                               \
-        {                                                                                                            \
-            QB_JUMP                                                                                                  \
-        }                                                                                                            \
-        QB_NEXT;                                                                                                     \
+#define QB_JUMP_UNLESS(aHolds)                                                                               \
+    {                                                                                                        \
+        const std::int32_t left = sp[-1].RawNumber();                                                        \
+        const std::int32_t right = sp[-2].RawNumber();                                                       \
+        sp -= 2;                                                                                             \
+        if (!(aHolds))                                                                                       \
+        {                                                                                                    \
+            QB_JUMP                                                                                          \
+        }                                                                                                    \
+        QB_NEXT;                                                                                             \
     }
         QB_CASE(JumpUnlessEqual)
             QB_JUMP_UNLESS(left == right)
@@ -1039,7 +1045,8 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             if (variable.Type() == EPrimitiveType::Integer ? !CNumberRules::FitsInteger(value)
                                                            : !CNumberRules::FitsLong(value))
             {
-                return Fail(*frame, pc, sp, variable.Type() == EPrimitiveType::Integer ? CNumberRules::IntegerOverflow
+                return Fail(*frame, pc, sp,
+                            variable.Type() == EPrimitiveType::Integer ? CNumberRules::IntegerOverflow
                                                                        : CNumberRules::LongOverflow);
             }
             variable.ReplaceNumber(variable.Type(), static_cast<std::int32_t>(value));

@@ -46,7 +46,7 @@ enum class EOpcode : std::uint8_t
     StoreLocalElement,  // A = slot, B = record leaf, C = subscripts under the value
     StoreSharedElement, // A = slot, B = record leaf, C = subscripts under the value
     StoreParameter,  // A = variable unit, B = slot, C = record leaf: a parameter, or the caller's variable it refers to
-    StoreResult,     // the running FUNCTION's result, kept in its caller's frame
+    StoreResult,     // the running FUNCTION's result, kept in the first slot of its frame
     StoreVariable,   // A = variable unit, C = subscripts under the value: any assignment
     AppendLocal,     // A = slot: s$ = s$ + top, in the variable's own bytes
     // An INTEGER or LONG local set from locals of its kind, x = y + z or x = y - z: A = the
@@ -141,7 +141,8 @@ enum class EOpcode : std::uint8_t
     // constant number C, the left and right operands; D is the comparison (ECompare).
     JumpUnlessConstant,
     JumpUnlessLocalConstant,
-    JumpUnlessParameterConstant, // the same for a parameter (slot E, variable unit B), the test that ends a recursion
+    // The same for a parameter (slot E, variable unit B): the test that ends a recursion.
+    JumpUnlessParameterConstant,
     ForTest,     // B = scratch slots: leaves the loop (A) when the variable is past the end
     ForNext,     // B = scratch slots: steps the variable and goes on in the body (A)
     ForTestLocal, // ForTest of an INTEGER or LONG local held in slot C
