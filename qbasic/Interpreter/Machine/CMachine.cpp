@@ -371,6 +371,8 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 #define QB_CASE(aOpcode)                                                                                     \
     case EOpcode::aOpcode:                                                                                   \
     Run##aOpcode:
+// A jump through the table runs no destructor: a handler ends the scope of every value it
+// made before it goes on (Clang refuses the jump otherwise).
 #define QB_NEXT                                                                                              \
     op = pc++;                                                                                               \
     goto* handlers[static_cast<std::size_t>(op->mOpcode)]
@@ -643,16 +645,15 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             // References pass as they are: they are what a by-reference argument hands over.
             CValue& value = sp[-1 - op->mC];
             const auto type = static_cast<EPrimitiveType>(op->mA);
-            if (value.Type() == type || value.HoldsReference())
+            if (value.Type() != type && !value.HoldsReference())
             {
-                QB_NEXT;
+                std::optional<CValue> converted = evaluator.ConvertTo(type, value);
+                if (!converted)
+                {
+                    return Fail(*frame, pc, sp);
+                }
+                value = std::move(*converted);
             }
-            std::optional<CValue> converted = evaluator.ConvertTo(type, value);
-            if (!converted)
-            {
-                return Fail(*frame, pc, sp);
-            }
-            value = std::move(*converted);
             QB_NEXT;
         }
 
@@ -916,27 +917,32 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         QB_CASE(UnaryGeneric)
         {
-            std::optional<CValue> result =
-                evaluator.UnaryOperator(static_cast<Program::EUnaryOperator>(op->mA), sp[-1]);
-            if (!result)
             {
-                return Fail(*frame, pc, sp);
+                std::optional<CValue> result =
+                    evaluator.UnaryOperator(static_cast<Program::EUnaryOperator>(op->mA), sp[-1]);
+                if (!result)
+                {
+                    return Fail(*frame, pc, sp);
+                }
+                sp[-1] = std::move(*result);
             }
-            sp[-1] = std::move(*result);
             QB_NEXT;
         }
 
         QB_CASE(Builtin)
         {
-            CValue result;
-            const std::span<const CValue> arguments(sp - op->mC, op->mC);
-            if (!evaluator.BuiltinFunction(static_cast<Program::EBuiltinFunction>(op->mA), arguments, result))
             {
-                // INKEY$ without a key: the same call is made again when the run resumes.
-                return mCore.mError ? Fail(*frame, pc, sp) : Leave(*frame, pc - 1, sp, EExit::Waiting);
+                CValue result;
+                const std::span<const CValue> arguments(sp - op->mC, op->mC);
+                const auto function = static_cast<Program::EBuiltinFunction>(op->mA);
+                if (!evaluator.BuiltinFunction(function, arguments, result))
+                {
+                    // INKEY$ without a key: the same call is made again when the run resumes.
+                    return mCore.mError ? Fail(*frame, pc, sp) : Leave(*frame, pc - 1, sp, EExit::Waiting);
+                }
+                sp -= op->mC;
+                *sp++ = std::move(result);
             }
-            sp -= op->mC;
-            *sp++ = std::move(result);
             QB_NEXT;
         }
         QB_CASE(Chr)
