@@ -28,12 +28,15 @@ double LoopNumber(const CValue& aValue)
     return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() : aValue.IntegralValue();
 }
 
+// A FOR loop is over when its variable has passed the end in the direction of the step.
+template <class TNumber> bool PastTheEnd(TNumber aValue, TNumber aEnd, TNumber aStep)
+{
+    return (aStep > 0 && aValue > aEnd) || (aStep < 0 && aValue < aEnd);
+}
+
 bool LoopFinished(const CValue& aVariable, const CValue* aSlots)
 {
-    const double value = LoopNumber(aVariable);
-    const double end = LoopNumber(aSlots[1]);
-    const double step = LoopNumber(aSlots[2]);
-    return (step > 0 && value > end) || (step < 0 && value < end);
+    return PastTheEnd(LoopNumber(aVariable), LoopNumber(aSlots[1]), LoopNumber(aSlots[2]));
 }
 
 // Whether aLeft aComparison aRight holds, for an operation that compares with a constant.
@@ -1035,8 +1038,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {
             const CValue* slots = frame->mStack.data() + op->mB;
             const std::int64_t value = locals->Compiled(op->mC).Own(0).RawNumber();
-            const std::int64_t step = slots[2].RawNumber();
-            if ((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber()))
+            if (PastTheEnd<std::int64_t>(value, slots[1].RawNumber(), slots[2].RawNumber()))
             {
                 QB_JUMP
             }
@@ -1056,7 +1058,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                                                                        : CNumberRules::LongOverflow);
             }
             variable.ReplaceNumber(variable.Type(), static_cast<std::int32_t>(value));
-            if (!((step > 0 && value > slots[1].RawNumber()) || (step < 0 && value < slots[1].RawNumber())))
+            if (!PastTheEnd<std::int64_t>(value, slots[1].RawNumber(), step))
             {
                 QB_JUMP
             }
@@ -1066,8 +1068,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {
             const CValue* slots = frame->mStack.data() + op->mB;
             const float value = locals->Compiled(op->mC).Own(0).RawSingle();
-            const float step = slots[2].RawSingle();
-            if ((step > 0 && value > slots[1].RawSingle()) || (step < 0 && value < slots[1].RawSingle()))
+            if (PastTheEnd(value, slots[1].RawSingle(), slots[2].RawSingle()))
             {
                 QB_JUMP
             }
@@ -1080,7 +1081,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             const float step = slots[2].RawSingle();
             const float value = variable.RawSingle() + step;
             variable.ReplaceSingle(value);
-            if (!((step > 0 && value > slots[1].RawSingle()) || (step < 0 && value < slots[1].RawSingle())))
+            if (!PastTheEnd(value, slots[1].RawSingle(), step))
             {
                 QB_JUMP
             }
