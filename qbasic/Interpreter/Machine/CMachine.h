@@ -23,11 +23,15 @@ namespace QBasic::Interpreter::Machine
 // Runs flat code (see CCompiler) in one dispatch loop.
 //
 // A call pushes a frame on the interpreter's call stack and goes on in the same loop; a
-// Return pops it and pushes a FUNCTION's result on the caller's operands. Nothing recurses
-// on the host's stack, so stopping anywhere (a key wait inside a FUNCTION inside an
-// expression, a breakpoint, an error) keeps no more than each frame's program counter and
-// its operands, which live in one shared operand stack: a frame's operands start where its
-// caller's end.
+// Return pops it, and a FUNCTION's result, kept in the first slot of its frame, is then the
+// caller's top operand. Nothing recurses on the host's stack, so stopping anywhere (a key
+// wait inside a FUNCTION inside an expression, a breakpoint, an error) keeps no more than
+// each frame's program counter and its operands, which live in one shared operand stack: a
+// frame's slots start where its caller's arguments were.
+//
+// Each operation's handler jumps straight to the next one's; the dispatch loop's registers
+// (program counter, operand pointer, frame, locals) are plain locals so that they stay in
+// machine registers.
 class CMachine
 {
 public:
