@@ -13,7 +13,7 @@ struct SOperation
 {
     EOpcode mOpcode;
     std::uint8_t mD;  // a comparison, for the operations that carry one
-    std::uint16_t mE; // a parameter's slot, for the one operation that needs a fifth field
+    std::uint16_t mE; // a parameter's slot, where A or B names its variable unit
     std::int32_t mA; // a constant, variable, jump target, operator or procedure
     std::int32_t mB; // a record leaf, scratch slot or result type
     std::int32_t mC; // a count (subscripts, arguments), a stack depth or a variable's slot
