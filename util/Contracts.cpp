@@ -19,7 +19,7 @@ CContractViolation::CContractViolation(const std::string& aWhat, const std::sour
 {
 }
 
-void FailContract(const char* aWhat, const std::source_location& aLocation)
+void FailContract(const char* aWhat, std::source_location aLocation)
 {
     throw CContractViolation(aWhat, aLocation);
 }

@@ -21,10 +21,11 @@ private:
     std::source_location mLocation;
 };
 
-[[noreturn]] void FailContract(const char* aWhat, const std::source_location& aLocation);
+[[noreturn]] void FailContract(const char* aWhat, std::source_location aLocation);
 
-// The location is taken by value, one pointer in a register: a reference would make every
-// caller build it in memory first, and Require runs on the interpreter's every call.
+// The location is taken by value here and by FailContract, one pointer in a register: a
+// reference would make every caller build it in memory first, even where the condition
+// holds, and Require runs on the interpreter's every call.
 inline void Require(bool aCondition, const char* aWhat,
                     std::source_location aLocation = std::source_location::current())
 {

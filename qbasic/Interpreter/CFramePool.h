@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/Interpreter/CArrayBudget.h"
 #include "qbasic/Interpreter/CStackFrame.h"
 #include "qbasic/Program/CProcedure.h"
 #include "util/Contracts.h"
@@ -30,16 +31,21 @@ public:
     CFramePool& operator=(const CFramePool&) = delete;
 
     // A frame at the procedure's first operation, ready for Bind (see CStackFrame::Restart).
-    // The pool keeps it; it is the pool's until Give.
+    // The pool keeps it; it is the pool's until Give. Null, taking nothing, when the frame's
+    // arrays do not fit the budget, which then names the array it refused.
     CStackFrame* Take()
     {
-        if (mInUse == mFrames.size()) [[unlikely]]
+        if (mInUse < mFrames.size()) [[likely]]
         {
-            return Grow();
+            CStackFrame* frame = mFrames[mInUse].get();
+            if (!frame->Resets()) [[likely]]
+            {
+                ++mInUse;
+                frame->Restart();
+                return frame;
+            }
         }
-        CStackFrame* frame = mFrames[mInUse++].get();
-        frame->Restart();
-        return frame;
+        return TakeFresh();
     }
     // Takes back the frame taken last, whose call has returned.
     void Give(const CStackFrame* aFrame)
@@ -50,11 +56,27 @@ public:
     }
 
 private:
-    // A new frame, for a call deeper than any before; out of line, so that Take stays small.
-    [[gnu::noinline]] CStackFrame* Grow()
+    // Take's slow path, out of line so that Take stays small: a new frame for a call deeper
+    // than any before, or one whose locals go back to their initial values. Only then can an
+    // array be refused.
+    [[gnu::noinline]] CStackFrame* TakeFresh()
     {
-        mFrames.push_back(std::make_unique<CStackFrame>(*mProcedure, this, mBudget));
-        return mFrames[mInUse++].get();
+        if (mInUse == mFrames.size())
+        {
+            // Made with its initial values.
+            mFrames.push_back(std::make_unique<CStackFrame>(*mProcedure, this, mBudget));
+        }
+        else
+        {
+            mFrames[mInUse]->Restart();
+        }
+        CStackFrame* frame = mFrames[mInUse].get();
+        if (mBudget != nullptr && mBudget->Refused() != nullptr)
+        {
+            return nullptr;
+        }
+        ++mInUse;
+        return frame;
     }
 
     const Program::CProcedure* mProcedure;

@@ -20,7 +20,7 @@ CInterpreter::CInterpreter(IFileSystemExternal& aFileSystemExternal, IGraphicsEx
       mVariables(mSharedVariables, mStack, *this), mBytes(mVariables, *this), mBreakpointLog(aLog, mVariables)
 {
     mMainFrame = std::make_unique<CStackFrame>(mProgram->MainProcedure(), nullptr, &mArrayBudget);
-    mStack.push_back(mMainFrame.get());
+    mStack.Push(mMainFrame.get());
     // The program fails before its first statement when its own arrays do not fit.
     if (mArrayBudget.Refused() != nullptr)
     {

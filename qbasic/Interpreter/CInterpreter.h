@@ -11,6 +11,7 @@
 #include "qbasic/Interpreter/CBreakpointLog.h"
 #include "qbasic/Interpreter/CByteTransfer.h"
 #include "qbasic/Interpreter/CEvaluator.h"
+#include "qbasic/Interpreter/CCallStack.h"
 #include "qbasic/Interpreter/CStackFrame.h"
 #include "qbasic/Interpreter/CVariableAddressing.h"
 #include "qbasic/Interpreter/CVariableCollection.h"

@@ -41,6 +41,8 @@ public:
     const CVariableCollection& Variables() const { return mVariables; }
     CFramePool* Pool() const { return mPool; }
 
+    // Locals to reset when the frame is taken for a new call (see Restart).
+    bool Resets() const { return mResets; }
     // Makes a frame that has returned ready for a new call: every local that is no parameter
     // back to its initial values, no scratch values. The parameters keep what the last call
     // bound until Bind overwrites them. Inline: it runs for every call.
@@ -55,14 +57,29 @@ public:
             mVariables.Reset(static_cast<std::int32_t>(mParameterCount));
         }
     }
-    // Binds parameter i (slot i) to aArguments[i]: a value of its type, or the Reference or
-    // ArrayReference that leads to the caller's variable. Inline: it runs for every call.
-    void Bind(std::span<const Program::CValue> aArguments)
+    // Binds parameter i (slot i) to aArguments[i], one argument per parameter: a value of its
+    // type, which moves into the parameter, or the Reference or ArrayReference that leads to
+    // the caller's variable. Each parameter's slot (see mParameterSlots) is found in the same
+    // pass: its own value, or aReferredSlot(parameter) for a reference. Inline: it runs for
+    // every call.
+    template <typename FReferredSlot>
+    [[gnu::always_inline]] void Bind(std::span<Program::CValue> aArguments, FReferredSlot&& aReferredSlot)
     {
         Util::Require(aArguments.size() == mParameterCount, "one argument per parameter");
+        Program::CValue** slots = mParameterSlots.data();
         for (std::size_t index = 0; index < aArguments.size(); ++index)
         {
-            mVariables.Variable(static_cast<std::int32_t>(index)).Bind(aArguments[index]);
+            CVariable& parameter = mVariables.Compiled(static_cast<std::int32_t>(index));
+            Program::CValue& argument = aArguments[index];
+            if (argument.HoldsReference()) [[unlikely]]
+            {
+                parameter.BindReference(argument);
+                slots[index] = aReferredSlot(static_cast<const CVariable&>(parameter));
+            }
+            else
+            {
+                slots[index] = &parameter.BindValue(std::move(argument));
+            }
         }
     }
 
@@ -95,9 +112,5 @@ private:
     // Restart has locals or scratch slots to reset.
     bool mResets;
 };
-
-// The interpreter's call stack; the last frame is the running one. The frames belong to the
-// interpreter (the main code's) and to the pools of their procedures.
-using CCallStack = std::vector<CStackFrame*>;
 
 } // namespace QBasic::Interpreter

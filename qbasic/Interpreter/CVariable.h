@@ -121,10 +121,16 @@ public:
     // must have the slot's type. False when GetOffset finds no slot.
     bool Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset, Program::CValue aValue);
 
-    // Binds a parameter to the argument of a new call, whatever an earlier call left in its
-    // first slot: a value of its type or a Reference for a scalar or record parameter, an
+    // Bind a parameter to the argument of a new call, whatever an earlier call left in its
+    // first slot. BindValue takes a value of the parameter's type and returns the slot that
+    // now holds it; BindReference a Reference for a scalar or record parameter or an
     // ArrayReference for an array parameter. Inline: every call binds its arguments.
-    void Bind(const Program::CValue& aArgument)
+    Program::CValue& BindValue(Program::CValue&& aArgument)
+    {
+        Util::Require(aArgument.Is(mBoundKind), "an argument fits its parameter");
+        return mValues.front() = std::move(aArgument);
+    }
+    void BindReference(const Program::CValue& aArgument)
     {
         const Program::EPrimitiveType kind = aArgument.Type();
         Util::Require(kind == mBoundKind || (kind == Program::EPrimitiveType::Reference && !mArrayReference),

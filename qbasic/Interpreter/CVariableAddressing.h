@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbasic/Interpreter/CCallStack.h"
 #include "qbasic/Interpreter/CStackFrame.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
 #include "qbasic/Program/CName.h"

@@ -101,6 +101,8 @@ public:
     }
 
     bool IsNull() const { return Kind() == NullType; }
+    // Of type aType; false for the null value.
+    bool Is(EPrimitiveType aType) const { return Kind() == aType; }
     // A Reference or an ArrayReference; false for the null value.
     bool HoldsReference() const
     {

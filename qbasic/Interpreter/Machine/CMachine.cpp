@@ -174,43 +174,32 @@ bool CMachine::Run(std::int64_t aBudget)
 }
 
 // Inline in the dispatch loop, as is Return: every call and return of the run goes through them.
-[[gnu::always_inline]] inline bool CMachine::Call(CValue* aArguments, std::int32_t aProcedure,
-                                                  std::int32_t aCount)
+[[gnu::always_inline]] inline CStackFrame* CMachine::Call(CValue* aArguments, std::int32_t aProcedure,
+                                                          std::int32_t aCount)
 {
     const SProcedure& procedure = mProcedures[static_cast<std::size_t>(aProcedure)];
     if (procedure.mFrames == nullptr) [[unlikely]]
     {
         // DECLAREd, but the program has no SUB or FUNCTION block for it.
         mCore.SetError("Subprogram not defined.");
-        return false;
+        return nullptr;
     }
     CStackFrame* frame = procedure.mFrames->Take();
-    if (mCore.mArrayBudget.Refused() != nullptr || mCore.mStack.size() >= Program::Limits::MaxCallDepth)
-        [[unlikely]]
+    if (frame == nullptr) [[unlikely]]
+    {
+        // The new frame's own arrays do not fit.
+        mCore.ReportRefusedArray();
+        return nullptr;
+    }
+    if (!mCore.mStack.Push(frame)) [[unlikely]]
     {
         procedure.mFrames->Give(frame);
-        if (mCore.mArrayBudget.Refused() != nullptr)
-        {
-            // The new frame's own arrays do not fit.
-            mCore.ReportRefusedArray();
-        }
-        else
-        {
-            mCore.SetError("Out of stack space.");
-        }
-        return false;
+        mCore.SetError("Out of stack space.");
+        return nullptr;
     }
     frame->mCall = ++mCore.mCallCount;
-    // Each parameter is bound, and the slot it is read and written through found, in one pass.
-    Util::Require(static_cast<std::size_t>(aCount) == frame->mParameterSlots.size(), "one argument per parameter");
-    CVariableCollection& variables = frame->Variables();
-    CValue** slots = frame->mParameterSlots.data();
-    for (std::int32_t index = 0; index < aCount; ++index)
-    {
-        CVariable& parameter = variables.Compiled(index);
-        parameter.Bind(aArguments[index]);
-        slots[index] = aArguments[index].HoldsReference() ? ReferredSlot(parameter) : &parameter.Own(0);
-    }
+    frame->Bind(std::span(aArguments, static_cast<std::size_t>(aCount)),
+                [this](const CVariable& aParameter) { return ReferredSlot(aParameter); });
     // The callee's result slot and operands take the arguments' place (the caller keeps a
     // spare slot above its operands, for a call without arguments).
     const CCompiledProcedure& code = *procedure.mCode;
@@ -219,9 +208,8 @@ bool CMachine::Run(std::int64_t aBudget)
     frame->mBase = aArguments;
     frame->mTop = aArguments + 1;
     *aArguments = CValue();
-    mCore.mStack.push_back(frame);
     Reserve(aArguments + 1, code.MaxOperands());
-    return true;
+    return frame;
 }
 
 CValue* CMachine::ReferredSlot(const CVariable& aParameter)
@@ -254,15 +242,16 @@ const CValue* CMachine::FindParameter(const Program::CVariableUnit& aUnit)
     return mCore.mVariables.FindValue(aUnit.Name(), {}, aUnit.RecordOffset());
 }
 
-[[gnu::always_inline]] inline void CMachine::Return()
+[[gnu::always_inline]] inline CStackFrame* CMachine::Return()
 {
-    auto& stack = mCore.mStack;
+    CCallStack& stack = mCore.mStack;
     CStackFrame& frame = *stack.back();
-    stack.pop_back();
+    stack.Pop();
+    CStackFrame* caller = stack.back();
     if (frame.IsFunction())
     {
         // The result is where the arguments were: the caller's top operand.
-        stack.back()->mTop = frame.mBase + 1;
+        caller->mTop = frame.mBase + 1;
         if (frame.mBase->IsNull()) [[unlikely]]
         {
             // The FUNCTION never assigned its result.
@@ -270,6 +259,7 @@ const CValue* CMachine::FindParameter(const Program::CVariableUnit& aUnit)
         }
     }
     frame.Pool()->Give(&frame);
+    return caller;
 }
 
 CMachine::EExit CMachine::Fail(CStackFrame& aFrame, const SOperation* aNext, CValue* aTop,
@@ -333,8 +323,8 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     CEvaluator& evaluator = mCore.mEvaluator;
     std::int64_t budget = aBudget;
 
-#define QB_ENTER                                                                                             \
-    frame = mCore.mStack.back();                                                                             \
+#define QB_ENTER(aFrame)                                                                                     \
+    frame = aFrame;                                                                                          \
     code = frame->mCode;                                                                                     \
     operations = code->Code();                                                                               \
     pc = frame->mResume;                                                                                     \
@@ -380,7 +370,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     op = pc++;                                                                                               \
     goto* handlers[static_cast<std::size_t>(op->mOpcode)]
 
-    QB_ENTER
+    QB_ENTER(mCore.mStack.back())
     const SOperation* op = nullptr;
     while (true)
     {
@@ -965,14 +955,17 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 // Stopped before the call: it is made when the run goes on.
                 return Leave(*frame, pc - 1, sp, EExit::Spent);
             }
+        {
             // The caller goes on after the call, its arguments taken off its operands.
             Save(*frame, pc, sp - op->mC);
-            if (!Call(sp - op->mC, op->mA, op->mC))
+            CStackFrame* callee = Call(sp - op->mC, op->mA, op->mC);
+            if (callee == nullptr)
             {
                 return Fail(*frame, pc, sp);
             }
-            QB_ENTER
+            QB_ENTER(callee)
             QB_NEXT;
+        }
 
         QB_CASE(Jump)
             QB_JUMP
@@ -1155,8 +1148,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 // program has ended. The frame stays, and so does its place.
                 return Leave(*frame, pc - 1, sp, EExit::Ended);
             }
-            Return();
-            QB_ENTER
+            QB_ENTER(Return())
             QB_NEXT;
         QB_CASE(Breakpoint)
         {

@@ -67,8 +67,8 @@ private:
     // the run stops or has taken aBudget jumps and calls.
     EExit Execute(std::int64_t aBudget);
     // Pushes the frame of a call whose aCount arguments start at aArguments, the top operands
-    // of the running frame.
-    bool Call(Program::CValue* aArguments, std::int32_t aProcedure, std::int32_t aCount);
+    // of the running frame, and returns it; null after an error.
+    CStackFrame* Call(Program::CValue* aArguments, std::int32_t aProcedure, std::int32_t aCount);
     // The slot a parameter bound to the caller's variable reads and writes, when the machine
     // may hold it for the whole call: the caller's scalar or record. Null when the slot must
     // be found on each access (an element of an array, which REDIM may move, or a FUNCTION's
@@ -77,8 +77,9 @@ private:
     // The slot of a parameter whose slot ReferredSlot left to be found on each access (the
     // unit reads it); null after an error.
     const Program::CValue* FindParameter(const Program::CVariableUnit& aUnit);
-    // Pops a frame that ran past its end and hands a FUNCTION's result to its caller.
-    void Return();
+    // Pops a frame that ran past its end, hands a FUNCTION's result to its caller and returns
+    // the caller.
+    CStackFrame* Return();
     // Records where aFrame failed, the operation before aNext with its operands up to aTop,
     // so that ErrorLine and ErrorPos name the instruction; aMessage, when given, is the error.
     EExit Fail(CStackFrame& aFrame, const SOperation* aNext, Program::CValue* aTop,

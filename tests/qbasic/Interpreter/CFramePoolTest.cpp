@@ -15,6 +15,12 @@ namespace
 
 using Program::CValue;
 
+// Binds aArguments, which hold no reference: no parameter leads to a caller's variable.
+void Bind(CStackFrame& aFrame, std::vector<CValue> aArguments)
+{
+    aFrame.Bind(aArguments, [](const CVariable&) -> CValue* { return nullptr; });
+}
+
 Program::CProgramPtr Compile(std::string_view aSource)
 {
     Util::CMemoryStream stream(aSource);
@@ -40,7 +46,7 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     CFramePool pool(*program->FindProcedure(Program::CIdentifier("Twice")));
 
     CStackFrame* frame = pool.Take();
-    frame->Bind(std::vector{CValue::Integer(3)});
+    Bind(*frame, {CValue::Integer(3)});
     const std::int32_t local = frame->Variables().Table().Find(Program::CIdentifier("local"));
     ASSERT_TRUE(frame->Variables().Variable(local).Set({}, 0, CValue::Integer(3)));
     const CStackFrame* first = frame;
@@ -50,7 +56,7 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     EXPECT_EQ(frame, first);
     EXPECT_EQ(frame->Pool(), &pool);
     EXPECT_EQ(frame->Variables().Variable(local).Values()[0].IntegralValue(), 0);
-    frame->Bind(std::vector{CValue::Integer(-4)});
+    Bind(*frame, {CValue::Integer(-4)});
     EXPECT_EQ(frame->Variables().Variable(0).Values()[0].IntegralValue(), -4);
 
     // A frame still on the call stack is another one, and frames go back in the order they left.
@@ -69,9 +75,9 @@ TEST(CFramePoolTest, ArgumentsAndFramesMustFit)
     CFramePool other(*program->FindProcedure(Program::CIdentifier("Other")));
 
     CStackFrame* frame = twice.Take();
-    EXPECT_THROW(frame->Bind({}), Util::CContractViolation);
-    EXPECT_THROW(frame->Bind(std::vector{CValue::Integer(1), CValue::Integer(2)}), Util::CContractViolation);
-    EXPECT_THROW(frame->Bind(std::vector{CValue::String("1")}), Util::CContractViolation);
+    EXPECT_THROW(Bind(*frame, {}), Util::CContractViolation);
+    EXPECT_THROW(Bind(*frame, {CValue::Integer(1), CValue::Integer(2)}), Util::CContractViolation);
+    EXPECT_THROW(Bind(*frame, {CValue::String("1")}), Util::CContractViolation);
     EXPECT_THROW(other.Give(frame), Util::CContractViolation);
 }
 

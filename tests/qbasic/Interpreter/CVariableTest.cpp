@@ -253,17 +253,19 @@ TEST(CVariableTest, BindReplacesWhateverAnEarlierCallBound)
 
     const CVariableInfo parameterInfo(integer, {});
     CVariable parameter(parameterInfo);
-    parameter.Bind(CValue::Reference(Program::CReference(name, 0, {}, 0, *integer)));
+    parameter.BindReference(CValue::Reference(Program::CReference(name, 0, {}, 0, *integer)));
     EXPECT_TRUE(parameter.HoldsReference());
-    parameter.Bind(CValue::Integer(4));
+    EXPECT_EQ(&parameter.BindValue(CValue::Integer(4)), &parameter.Slot(0));
     EXPECT_EQ(Integers(parameter), std::vector<std::int32_t>{4});
-    EXPECT_THROW(parameter.Bind(CValue::Long(4)), Util::CContractViolation);
+    EXPECT_THROW(parameter.BindValue(CValue::Long(4)), Util::CContractViolation);
 
     const CVariableInfo arrayParameterInfo(CType::ArrayReference(integer), {});
     CVariable arrayParameter(arrayParameterInfo);
-    arrayParameter.Bind(CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer)));
+    arrayParameter.BindReference(CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer)));
     EXPECT_TRUE(arrayParameter.HoldsReference());
-    EXPECT_THROW(arrayParameter.Bind(CValue::Integer(4)), Util::CContractViolation);
+    EXPECT_THROW(arrayParameter.BindValue(CValue::Integer(4)), Util::CContractViolation);
+    EXPECT_THROW(parameter.BindReference(CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer))),
+                 Util::CContractViolation);
 }
 
 // The byte view, from DIM a(3) AS INTEGER unless the case says otherwise.
