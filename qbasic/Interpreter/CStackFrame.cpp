@@ -13,6 +13,12 @@ CStackFrame::CStackFrame(const Program::CProcedure& aProcedure, CFramePool* aPoo
       mVariables(aProcedure.Variables(), aBudget),
       mResets(!mStack.empty() || mParameterCount < static_cast<std::size_t>(mVariables.Size()))
 {
+    mOwnSlots.reserve(mParameterCount);
+    for (std::size_t index = 0; index < mParameterCount; ++index)
+    {
+        CVariable& parameter = mVariables.Variable(static_cast<std::int32_t>(index));
+        mOwnSlots.push_back({&parameter.Own(0), parameter.BoundKind()});
+    }
 }
 
 } // namespace QBasic::Interpreter

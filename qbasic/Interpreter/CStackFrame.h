@@ -61,25 +61,30 @@ public:
     // type, which moves into the parameter, or the Reference or ArrayReference that leads to
     // the caller's variable. Each parameter's slot (see mParameterSlots) is found in the same
     // pass: its own value, or aReferredSlot(parameter) for a reference. Inline: it runs for
-    // every call.
+    // every call, and the numbers nearly every call passes take a pass of their own, which
+    // calls nothing and so needs few registers in the machine's dispatch loop.
     template <typename FReferredSlot>
     [[gnu::always_inline]] void Bind(std::span<Program::CValue> aArguments, FReferredSlot&& aReferredSlot)
     {
         Util::Require(aArguments.size() == mParameterCount, "one argument per parameter");
         Program::CValue** slots = mParameterSlots.data();
+        const SOwnSlot* own = mOwnSlots.data();
+        bool numbers = true;
         for (std::size_t index = 0; index < aArguments.size(); ++index)
         {
-            CVariable& parameter = mVariables.Compiled(static_cast<std::int32_t>(index));
-            Program::CValue& argument = aArguments[index];
-            if (argument.HoldsReference()) [[unlikely]]
+            const Program::CValue& argument = aArguments[index];
+            if (argument.Is(own[index].mKind) && own[index].mSlot->TryCopyNumber(argument)) [[likely]]
             {
-                parameter.BindReference(argument);
-                slots[index] = aReferredSlot(static_cast<const CVariable&>(parameter));
+                slots[index] = own[index].mSlot;
             }
             else
             {
-                slots[index] = &parameter.BindValue(std::move(argument));
+                numbers = false;
             }
+        }
+        if (!numbers) [[unlikely]]
+        {
+            BindEach(aArguments, aReferredSlot);
         }
     }
 
@@ -94,7 +99,7 @@ public:
     // The procedure's flat code (see Machine::CMachine), and the dispatch loop's registers
     // while the frame waits for a call or a key: the next operation, the frame's first slot in
     // the machine's operand stack and the slot above its last operand. The first slot holds a
-    // FUNCTION's result, null until the FUNCTION assigns it; the operands follow it.
+    // FUNCTION's result, which a call sets to its initial value; the operands follow it.
     const Machine::CCompiledProcedure* mCode = nullptr;
     const Machine::SOperation* mResume = nullptr;
     Program::CValue* mBase = nullptr;
@@ -104,11 +109,44 @@ public:
     std::vector<Program::CValue*> mParameterSlots;
 
 private:
+    // Bind's general way, for every argument again: a number bound already binds the same.
+    template <typename FReferredSlot>
+    [[gnu::noinline]] void BindEach(std::span<Program::CValue> aArguments, FReferredSlot& aReferredSlot)
+    {
+        Program::CValue** slots = mParameterSlots.data();
+        for (std::size_t index = 0; index < aArguments.size(); ++index)
+        {
+            Program::CValue& argument = aArguments[index];
+            if (argument.HoldsReference())
+            {
+                CVariable& parameter = mVariables.Compiled(static_cast<std::int32_t>(index));
+                parameter.BindReference(argument);
+                slots[index] = aReferredSlot(static_cast<const CVariable&>(parameter));
+                continue;
+            }
+            const SOwnSlot& own = mOwnSlots[index];
+            Util::Require(argument.Is(own.mKind), "an argument fits its parameter");
+            *own.mSlot = std::move(argument);
+            slots[index] = own.mSlot;
+        }
+    }
+
+    // Where a parameter keeps a value argument: its own first slot, which stays put for as
+    // long as the frame lives, and the kind of value it takes (see CVariable::BoundKind).
+    struct SOwnSlot
+    {
+        Program::CValue* mSlot;
+        Program::EPrimitiveType mKind;
+    };
+
+
     const Program::CProcedure* mProcedure;
     CFramePool* mPool;
     bool mFunction;
     std::size_t mParameterCount;
     CVariableCollection mVariables;
+    // One per parameter.
+    std::vector<SOwnSlot> mOwnSlots;
     // Restart has locals or scratch slots to reset.
     bool mResets;
 };

@@ -121,19 +121,16 @@ public:
     // must have the slot's type. False when GetOffset finds no slot.
     bool Set(std::span<const std::int32_t> aSubscripts, std::int32_t aRecordOffset, Program::CValue aValue);
 
-    // Bind a parameter to the argument of a new call, whatever an earlier call left in its
-    // first slot. BindValue takes a value of the parameter's type and returns the slot that
-    // now holds it; BindReference a Reference for a scalar or record parameter or an
-    // ArrayReference for an array parameter. Inline: every call binds its arguments.
-    Program::CValue& BindValue(Program::CValue&& aArgument)
-    {
-        Util::Require(aArgument.Is(mBoundKind), "an argument fits its parameter");
-        return mValues.front() = std::move(aArgument);
-    }
+    // The kind of value a parameter's first slot takes from a call's argument, besides a
+    // Reference: its primitive type, ArrayReference for an array parameter, Reference again
+    // for a record. A value of its type replaces whatever an earlier call left there.
+    Program::EPrimitiveType BoundKind() const { return mBoundKind; }
+    // Binds a parameter to the caller's variable, whatever an earlier call left in its first
+    // slot: a Reference for a scalar or record parameter, an ArrayReference for an array one.
     void BindReference(const Program::CValue& aArgument)
     {
-        const Program::EPrimitiveType kind = aArgument.Type();
-        Util::Require(kind == mBoundKind || (kind == Program::EPrimitiveType::Reference && !mArrayReference),
+        Util::Require(aArgument.Is(mArrayReference ? Program::EPrimitiveType::ArrayReference
+                                                   : Program::EPrimitiveType::Reference),
                       "an argument fits its parameter");
         mValues.front() = aArgument;
     }
@@ -178,8 +175,7 @@ private:
     std::int64_t mHeldSlots = 0;
     // An array parameter; fixed by the declared type.
     bool mArrayReference;
-    // What a parameter binds besides a Reference: its primitive type, ArrayReference for an
-    // array parameter, Reference again for a record (see Bind).
+    // What a parameter binds besides a Reference (see BoundKind).
     Program::EPrimitiveType mBoundKind;
     std::vector<std::int32_t> mDimensions;
     std::int32_t mTypeSize = 1;

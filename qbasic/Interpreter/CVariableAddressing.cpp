@@ -99,12 +99,8 @@ std::uint64_t CVariableAddressing::CallOf(const CReference& aReference) const
 
 CValue& CVariableAddressing::FunctionResultSlot()
 {
-    CValue& result = *Current().mBase;
-    if (result.IsNull())
-    {
-        result = Program::InitialValue(Current().Procedure().Info()->ReturnType()->PrimitiveType());
-    }
-    return result;
+    // It starts with the FUNCTION's initial result: a call puts that there.
+    return *Current().mBase;
 }
 
 std::string CVariableAddressing::DeclaredIdentifier(const CReference& aReference) const

@@ -69,12 +69,23 @@ public:
     {
         // Numbers are copied on every step of a program: they need no payload handling, and
         // the rest is out of line so that this stays small enough to inline everywhere.
-        if (OwnsNothing(Kind()) && OwnsNothing(aOther.Kind())) [[likely]]
+        if (TryCopyNumber(aOther)) [[likely]]
         {
-            mHead = aOther.mHead;
             return *this;
         }
         return AssignPayload(aOther);
+    }
+    // An assignment's fast path alone, for a caller that takes the others elsewhere: copies
+    // aOther when neither value holds more than a number (or null); false, copying nothing,
+    // when one holds a string or a reference.
+    bool TryCopyNumber(const CValue& aOther)
+    {
+        if (OwnsNothing(Kind()) && OwnsNothing(aOther.Kind())) [[likely]]
+        {
+            mHead = aOther.mHead;
+            return true;
+        }
+        return false;
     }
     CValue& operator=(CValue&& aOther) noexcept
     {

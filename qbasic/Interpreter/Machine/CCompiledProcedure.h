@@ -2,7 +2,9 @@
 
 #include "qbasic/Interpreter/Machine/SOperation.h"
 #include "qbasic/Program/CProcedure.h"
+#include "qbasic/Program/CProcedureInfo.h"
 #include "qbasic/Program/CValue.h"
+#include "qbasic/Program/InitialValue.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
 
 #include <algorithm>
@@ -18,7 +20,10 @@ namespace QBasic::Interpreter::Machine
 class CCompiledProcedure
 {
 public:
-    explicit CCompiledProcedure(const Program::CProcedure& aProcedure) : mProcedure(&aProcedure) {}
+    explicit CCompiledProcedure(const Program::CProcedure& aProcedure)
+        : mProcedure(&aProcedure), mInitialResult(InitialResult(aProcedure))
+    {
+    }
 
     const Program::CProcedure& Procedure() const { return *mProcedure; }
     const SOperation* Code() const { return mCode.data(); }
@@ -28,6 +33,9 @@ public:
     {
         return *mVariables[static_cast<std::size_t>(aIndex)];
     }
+    // What a FUNCTION returns when it assigns no result, the value its result slot starts
+    // with; null for a SUB and the main code.
+    const Program::CValue& InitialResult() const { return mInitialResult; }
     // The most operands the procedure's code holds on the stack at once.
     std::int32_t MaxOperands() const { return mMaxOperands; }
     std::int32_t InstructionStart(std::int32_t aInstruction) const
@@ -46,7 +54,16 @@ public:
 private:
     friend class CCompiler;
 
+    static Program::CValue InitialResult(const Program::CProcedure& aProcedure)
+    {
+        const Program::CProcedureInfo* info = aProcedure.Info();
+        return info == nullptr || info->ReturnType() == nullptr
+                   ? Program::CValue()
+                   : Program::InitialValue(info->ReturnType()->PrimitiveType());
+    }
+
     const Program::CProcedure* mProcedure;
+    Program::CValue mInitialResult;
     std::vector<SOperation> mCode;
     std::vector<Program::CValue> mConstants;
     std::vector<const Program::CVariableUnit*> mVariables;

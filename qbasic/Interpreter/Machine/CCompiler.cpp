@@ -205,15 +205,16 @@ CCompiledProcedure CCompiler::Compile(const Program::CProgram& aProgram, const P
         Util::Require(compiler.mDepth == 0, "an instruction leaves no operands behind");
     }
     const auto end = static_cast<std::int32_t>(code.mCode.size());
-    compiler.Emit(EOpcode::Return, 0, 0, 0, 0);
+    const EOpcode last = &aProcedure == &aProgram.MainProcedure() ? EOpcode::End : EOpcode::Return;
+    compiler.Emit(last, 0, 0, 0, 0);
     for (const auto& [operation, target] : compiler.mJumps)
     {
         SOperation& jump = code.mCode[operation];
         if (target == static_cast<std::int32_t>(instructions.size()) && jump.mOpcode == EOpcode::Jump)
         {
-            // A jump to the end returns right there: the ELSE of an IF that ends a FUNCTION.
+            // A jump to the end ends right there: the ELSE of an IF that ends a FUNCTION.
             // It repeats nothing, so it needs no share of the budget either.
-            jump.mOpcode = EOpcode::Return;
+            jump.mOpcode = last;
             continue;
         }
         jump.mA =
@@ -438,7 +439,7 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
         Emit(EOpcode::StoreSharedElement, target.Name().Slot(), target.RecordOffset(), count, -1 - count);
         break;
     case EPlace::Result:
-        Emit(EOpcode::StoreResult, 0, 0, 0, -1);
+        Emit(number ? EOpcode::StoreResultNumber : EOpcode::StoreResult, 0, 0, 0, -1);
         break;
     case EPlace::Parameter:
         Emit(EOpcode::StoreParameter, VariableIndex(target), target.Name().Slot(), target.RecordOffset(), -1);
@@ -718,7 +719,7 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
                 Expression(*argument);
             }
             const auto count = static_cast<std::int32_t>(function.Arguments().size());
-            Emit(EOpcode::CallFunction, function.ProcedureIndex(), 0, count, 1 - count);
+            Emit(EOpcode::CallFunction, function.ProcedureIndex(), 1, count, 1 - count);
             const Program::CProcedure* procedure = mProgram.Procedure(function.ProcedureIndex());
             kinds.push_back(procedure == nullptr ? SKind()
                                                  : SKind(procedure->Info()->ReturnType()->PrimitiveType()));

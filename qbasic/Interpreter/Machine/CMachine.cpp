@@ -67,7 +67,7 @@ bool IsZero(const CValue& aValue)
     X(Nop) X(PushConstant) X(LoadLocal) X(LoadShared) X(LoadLocalNumber) X(LoadSharedNumber)                 \
     X(LoadParameter) X(LoadLocalElement) X(LoadSharedElement) X(LoadVariable) X(LoadReference) X(LoadArray)  \
     X(StoreLocal) X(StoreShared) X(StoreLocalNumber) X(StoreSharedNumber) X(StoreLocalElement)               \
-    X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreVariable) X(AppendLocal)                   \
+    X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreResultNumber) X(StoreVariable) X(AppendLocal)                   \
     X(AddLocalsInteger) X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong) X(StepLocalInteger)  \
     X(StepLocalLong) X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger) X(ParameterPlusLong)       \
     X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle) X(SingleToInteger) X(SingleToLong)  \
@@ -84,7 +84,7 @@ bool IsZero(const CValue& aValue)
     X(JumpUnlessGreaterOrEqual) X(JumpUnlessConstant) X(JumpUnlessLocalConstant)                             \
     X(JumpUnlessParameterConstant) X(ForTest) X(ForNext) X(ForTestLocal) X(ForNextLocal)                     \
     X(ForTestLocalSingle) X(ForNextLocalSingle) X(SetScratch) X(SetForStep) X(AssignScratchTarget)           \
-    X(CaseTest) X(CallSub) X(Return) X(Breakpoint) X(Statement)
+    X(CaseTest) X(CallSub) X(Return) X(End) X(Breakpoint) X(Statement)
 
 constexpr bool ListsEveryOpcodeOnce()
 {
@@ -207,7 +207,7 @@ bool CMachine::Run(std::int64_t aBudget)
     frame->mResume = code.Code();
     frame->mBase = aArguments;
     frame->mTop = aArguments + 1;
-    *aArguments = CValue();
+    *aArguments = code.InitialResult();
     Reserve(aArguments + 1, code.MaxOperands());
     return frame;
 }
@@ -244,22 +244,13 @@ const CValue* CMachine::FindParameter(const Program::CVariableUnit& aUnit)
 
 [[gnu::always_inline]] inline CStackFrame* CMachine::Return()
 {
+    // A FUNCTION's result is where the arguments were, which the caller counts among its
+    // operands already (see CallFunction).
     CCallStack& stack = mCore.mStack;
     CStackFrame& frame = *stack.back();
     stack.Pop();
-    CStackFrame* caller = stack.back();
-    if (frame.IsFunction())
-    {
-        // The result is where the arguments were: the caller's top operand.
-        caller->mTop = frame.mBase + 1;
-        if (frame.mBase->IsNull()) [[unlikely]]
-        {
-            // The FUNCTION never assigned its result.
-            *frame.mBase = Program::InitialValue(frame.Procedure().Info()->ReturnType()->PrimitiveType());
-        }
-    }
     frame.Pool()->Give(&frame);
-    return caller;
+    return stack.back();
 }
 
 CMachine::EExit CMachine::Fail(CStackFrame& aFrame, const SOperation* aNext, CValue* aTop,
@@ -505,6 +496,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         }
         QB_CASE(StoreResult)
             *frame->mBase = std::move(*--sp);
+            QB_NEXT;
+        QB_CASE(StoreResultNumber)
+            frame->mBase->CopyNumber(*--sp);
             QB_NEXT;
         QB_CASE(StoreVariable)
         {
@@ -956,12 +950,15 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Leave(*frame, pc - 1, sp, EExit::Spent);
             }
         {
-            // The caller goes on after the call, its arguments taken off its operands.
-            Save(*frame, pc, sp - op->mC);
+            // The caller goes on after the call, its arguments taken off its operands and a
+            // FUNCTION's result (B) put on.
+            Save(*frame, pc, sp - op->mC + op->mB);
             CStackFrame* callee = Call(sp - op->mC, op->mA, op->mC);
             if (callee == nullptr)
             {
-                return Fail(*frame, pc, sp);
+                // From the registers just saved, so that none of them need stay live
+                // through the call.
+                return Fail(*frame, frame->mResume, frame->mTop);
             }
             QB_ENTER(callee)
             QB_NEXT;
@@ -1142,14 +1139,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
         QB_CASE(Return)
-            if (frame->Pool() == nullptr)
-            {
-                // The main code's frame, the one frame of no pool, ran past its end: the
-                // program has ended. The frame stays, and so does its place.
-                return Leave(*frame, pc - 1, sp, EExit::Ended);
-            }
             QB_ENTER(Return())
             QB_NEXT;
+        QB_CASE(End)
+            // The main code's frame stays, and so does its place.
+            return Leave(*frame, pc - 1, sp, EExit::Ended);
         QB_CASE(Breakpoint)
         {
             const auto& instructions = code->Procedure().Instructions();

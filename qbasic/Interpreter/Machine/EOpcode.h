@@ -47,6 +47,7 @@ enum class EOpcode : std::uint8_t
     StoreSharedElement, // A = slot, B = record leaf, C = subscripts under the value
     StoreParameter,  // A = variable unit, B = slot, C = record leaf: a parameter, or the caller's variable it refers to
     StoreResult,     // the running FUNCTION's result, kept in the first slot of its frame
+    StoreResultNumber, // the same for a number of the result's own kind
     StoreVariable,   // A = variable unit, C = subscripts under the value: any assignment
     AppendLocal,     // A = slot: s$ = s$ + top, in the variable's own bytes
     // An INTEGER or LONG local set from locals of its kind, x = y + z or x = y - z: A = the
@@ -123,7 +124,7 @@ enum class EOpcode : std::uint8_t
     // Functions.
     Builtin,      // A = EBuiltinFunction, C = arguments; INKEY$ without a key suspends here
     Chr,          // CHR$ of an INTEGER or LONG
-    CallFunction, // A = procedure, C = arguments: the result is pushed when it returns
+    CallFunction, // A = procedure, B = 1 (its result), C = arguments: the result is pushed when it returns
 
     // Control flow; A = target.
     Jump,
@@ -154,7 +155,8 @@ enum class EOpcode : std::uint8_t
     AssignScratchTarget, // B = scratch slot holding a Reference; pops the value it receives
     CaseTest,    // A = EBinaryOperator, B = scratch slot: compares the SELECT value with the top
     CallSub,     // A = procedure, C = arguments
-    Return,      // the end of a procedure's code
+    Return,      // the end of a SUB's or FUNCTION's code
+    End,         // the end of the main code: the program has ended
     Breakpoint,  // patched over the first operation of an instruction on a breakpoint line
 
     // Statements that reach files, graphics and the byte view; A = instruction. Kept last:

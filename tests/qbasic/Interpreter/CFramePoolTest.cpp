@@ -68,6 +68,27 @@ TEST(CFramePoolTest, AReturnedFrameComesBackAtTheStartWithFreshLocals)
     EXPECT_EQ(pool.Take(), first);
 }
 
+TEST(CFramePoolTest, AValueReplacesTheReferenceAnEarlierCallBound)
+{
+    const Program::CProgramPtr program = Compile(Source);
+    CFramePool pool(*program->FindProcedure(Program::CIdentifier("Twice")));
+    const Program::CName name(Program::CIdentifier("target"), false, 0);
+    const Program::CTypePtr integer = Program::CType::Primitive(Program::EPrimitiveType::Integer);
+    CValue target = CValue::Integer(9);
+
+    CStackFrame* frame = pool.Take();
+    std::vector<CValue> reference{CValue::Reference(Program::CReference(name, 0, {}, 0, *integer))};
+    frame->Bind(reference, [&](const CVariable&) { return &target; });
+    EXPECT_EQ(frame->mParameterSlots[0], &target);
+    EXPECT_TRUE(frame->Variables().Variable(0).HoldsReference());
+    pool.Give(frame);
+
+    frame = pool.Take();
+    Bind(*frame, {CValue::Integer(5)});
+    EXPECT_EQ(frame->mParameterSlots[0], &frame->Variables().Variable(0).Slot(0));
+    EXPECT_EQ(frame->mParameterSlots[0]->IntegralValue(), 5);
+}
+
 TEST(CFramePoolTest, ArgumentsAndFramesMustFit)
 {
     const Program::CProgramPtr program = Compile(Source);

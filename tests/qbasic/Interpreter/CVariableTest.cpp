@@ -246,26 +246,27 @@ TEST(CVariableTest, ParameterSlotsLeadToTheirArgument)
     EXPECT_EQ(arrayParameter.GetReference(std::vector{1}, 0), &arrayParameter.Slot(0));
 }
 
-TEST(CVariableTest, BindReplacesWhateverAnEarlierCallBound)
+TEST(CVariableTest, AParameterBindsTheReferenceItsDeclarationTakes)
 {
     const Program::CName name(Program::CIdentifier("target"), false, 0);
     const CTypePtr integer = Primitive(EPrimitiveType::Integer);
+    const CValue reference = CValue::Reference(Program::CReference(name, 0, {}, 0, *integer));
+    const CValue wholeArray = CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer));
 
     const CVariableInfo parameterInfo(integer, {});
     CVariable parameter(parameterInfo);
-    parameter.BindReference(CValue::Reference(Program::CReference(name, 0, {}, 0, *integer)));
+    EXPECT_EQ(parameter.BoundKind(), EPrimitiveType::Integer);
+    parameter.BindReference(reference);
     EXPECT_TRUE(parameter.HoldsReference());
-    EXPECT_EQ(&parameter.BindValue(CValue::Integer(4)), &parameter.Slot(0));
-    EXPECT_EQ(Integers(parameter), std::vector<std::int32_t>{4});
-    EXPECT_THROW(parameter.BindValue(CValue::Long(4)), Util::CContractViolation);
+    EXPECT_THROW(parameter.BindReference(wholeArray), Util::CContractViolation);
+    EXPECT_THROW(parameter.BindReference(CValue::Integer(4)), Util::CContractViolation);
 
     const CVariableInfo arrayParameterInfo(CType::ArrayReference(integer), {});
     CVariable arrayParameter(arrayParameterInfo);
-    arrayParameter.BindReference(CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer)));
+    EXPECT_EQ(arrayParameter.BoundKind(), EPrimitiveType::ArrayReference);
+    arrayParameter.BindReference(wholeArray);
     EXPECT_TRUE(arrayParameter.HoldsReference());
-    EXPECT_THROW(arrayParameter.BindValue(CValue::Integer(4)), Util::CContractViolation);
-    EXPECT_THROW(parameter.BindReference(CValue::ArrayReference(Program::CReference(name, 0, {}, 0, *integer))),
-                 Util::CContractViolation);
+    EXPECT_THROW(arrayParameter.BindReference(reference), Util::CContractViolation);
 }
 
 // The byte view, from DIM a(3) AS INTEGER unless the case says otherwise.
