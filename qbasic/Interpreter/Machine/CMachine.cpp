@@ -952,8 +952,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {
             // The caller goes on after the call, its arguments taken off its operands and a
             // FUNCTION's result (B) put on.
-            Save(*frame, pc, sp - op->mC + op->mB);
-            CStackFrame* callee = Call(sp - op->mC, op->mA, op->mC);
+            CValue* const arguments = sp - op->mC;
+            Save(*frame, pc, arguments + op->mB);
+            CStackFrame* callee = Call(arguments, op->mA, op->mC);
             if (callee == nullptr)
             {
                 // From the registers just saved, so that none of them need stay live
