@@ -309,7 +309,6 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     const SOperation* pc = nullptr;
     // The next free operand; sp[-1] is the top, the left operand of a binary operation.
     CValue* sp = nullptr;
-    CVariableCollection* locals = nullptr;
     CVariableCollection& shared = mCore.mSharedVariables;
     CEvaluator& evaluator = mCore.mEvaluator;
     std::int64_t budget = aBudget;
@@ -319,8 +318,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     code = frame->mCode;                                                                                     \
     operations = code->Code();                                                                               \
     pc = frame->mResume;                                                                                     \
-    sp = frame->mTop;                                                                                        \
-    locals = &frame->Variables();
+    sp = frame->mTop;
+
+// The running frame's variables: found from the frame where they are used, which costs an
+// addition there, rather than held in one more register that every operation would carry.
+#define QB_LOCALS frame->Variables()
 
 // The slot of the whole INTEGER or LONG parameter in slot E, read through the variable unit
 // aUnit when it must be found on each access: declares bound.
@@ -374,13 +376,13 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             *sp++ = code->Constant(op->mA);
             QB_NEXT;
         QB_CASE(LoadLocal)
-            *sp++ = locals->Compiled(op->mA).Own(op->mB);
+            *sp++ = QB_LOCALS.Compiled(op->mA).Own(op->mB);
             QB_NEXT;
         QB_CASE(LoadShared)
             *sp++ = shared.Compiled(op->mA).Own(op->mB);
             QB_NEXT;
         QB_CASE(LoadLocalNumber)
-            (sp++)->CopyNumber(locals->Compiled(op->mA).Own(op->mB));
+            (sp++)->CopyNumber(QB_LOCALS.Compiled(op->mA).Own(op->mB));
             QB_NEXT;
         QB_CASE(LoadSharedNumber)
             (sp++)->CopyNumber(shared.Compiled(op->mA).Own(op->mB));
@@ -404,7 +406,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(LoadSharedElement)
         {
             CVariable& array =
-                (op->mOpcode == EOpcode::LoadLocalElement ? *locals : shared).Compiled(op->mA);
+                (op->mOpcode == EOpcode::LoadLocalElement ? QB_LOCALS : shared).Compiled(op->mA);
             CSubscripts numbers;
             const CValue* slot = op->mC == 1
                                      ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
@@ -449,13 +451,13 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
         QB_CASE(StoreLocal)
-            locals->Compiled(op->mA).Own(op->mB) = std::move(*--sp);
+            QB_LOCALS.Compiled(op->mA).Own(op->mB) = std::move(*--sp);
             QB_NEXT;
         QB_CASE(StoreShared)
             shared.Compiled(op->mA).Own(op->mB) = std::move(*--sp);
             QB_NEXT;
         QB_CASE(StoreLocalNumber)
-            locals->Compiled(op->mA).Own(op->mB).CopyNumber(*--sp);
+            QB_LOCALS.Compiled(op->mA).Own(op->mB).CopyNumber(*--sp);
             QB_NEXT;
         QB_CASE(StoreSharedNumber)
             shared.Compiled(op->mA).Own(op->mB).CopyNumber(*--sp);
@@ -464,7 +466,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(StoreSharedElement)
         {
             CVariable& array =
-                (op->mOpcode == EOpcode::StoreLocalElement ? *locals : shared).Compiled(op->mA);
+                (op->mOpcode == EOpcode::StoreLocalElement ? QB_LOCALS : shared).Compiled(op->mA);
             CValue& value = *--sp;
             CSubscripts numbers;
             CValue* slot = op->mC == 1 ? array.GetOwnElement(sp[-1].RawNumber(), op->mB)
@@ -520,7 +522,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         }
         QB_CASE(AppendLocal)
         {
-            CValue& text = locals->Compiled(op->mA).Own(op->mB);
+            CValue& text = QB_LOCALS.Compiled(op->mA).Own(op->mB);
             const CByteString& tail = sp[-1].StringValue();
             if (!Program::Limits::FitsString(text.StringValue().size() + tail.size()))
             {
@@ -539,11 +541,11 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {                                                                                                    \
             return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
         }                                                                                                    \
-        locals->Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                                 \
+        QB_LOCALS.Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                                 \
                                                       static_cast<std::int32_t>(value));                     \
         QB_NEXT;                                                                                             \
     }
-#define QB_LOCAL(aSlot) locals->Compiled(aSlot).Own(0).RawNumber()
+#define QB_LOCAL(aSlot) QB_LOCALS.Compiled(aSlot).Own(0).RawNumber()
         QB_CASE(AddLocalsInteger)
             QB_LOCAL_ARITHMETIC(Integer, QB_LOCAL(op->mB), +, QB_LOCAL(op->mC))
         QB_CASE(SubtractLocalsInteger)
@@ -570,9 +572,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_NEXT;                                                                                             \
     }
         QB_CASE(LocalPlusInteger)
-            QB_PUSH_PLUS(Integer, locals->Compiled(op->mA).Own(0).RawNumber())
+            QB_PUSH_PLUS(Integer, QB_LOCALS.Compiled(op->mA).Own(0).RawNumber())
         QB_CASE(LocalPlusLong)
-            QB_PUSH_PLUS(Long, locals->Compiled(op->mA).Own(0).RawNumber())
+            QB_PUSH_PLUS(Long, QB_LOCALS.Compiled(op->mA).Own(0).RawNumber())
         QB_CASE(ParameterPlusInteger)
         {
             QB_WHOLE_PARAMETER(op->mA)
@@ -1011,7 +1013,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             }
             QB_NEXT;
         QB_CASE(JumpUnlessLocalConstant)
-            if (!Holds(op->mD, locals->Compiled(op->mB).Own(0).RawNumber(), op->mC))
+            if (!Holds(op->mD, QB_LOCALS.Compiled(op->mB).Own(0).RawNumber(), op->mC))
             {
                 QB_JUMP
             }
@@ -1028,7 +1030,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(ForTestLocal)
         {
             const CValue* slots = frame->mStack.data() + op->mB;
-            const std::int64_t value = locals->Compiled(op->mC).Own(0).RawNumber();
+            const std::int64_t value = QB_LOCALS.Compiled(op->mC).Own(0).RawNumber();
             if (PastTheEnd<std::int64_t>(value, slots[1].RawNumber(), slots[2].RawNumber()))
             {
                 QB_JUMP
@@ -1038,7 +1040,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(ForNextLocal)
         {
             const CValue* slots = frame->mStack.data() + op->mB;
-            CValue& variable = locals->Compiled(op->mC).Own(0);
+            CValue& variable = QB_LOCALS.Compiled(op->mC).Own(0);
             const std::int64_t step = slots[2].RawNumber();
             const std::int64_t value = variable.RawNumber() + step;
             if (variable.Type() == EPrimitiveType::Integer ? !CNumberRules::FitsInteger(value)
@@ -1058,7 +1060,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(ForTestLocalSingle)
         {
             const CValue* slots = frame->mStack.data() + op->mB;
-            const float value = locals->Compiled(op->mC).Own(0).RawSingle();
+            const float value = QB_LOCALS.Compiled(op->mC).Own(0).RawSingle();
             if (PastTheEnd(value, slots[1].RawSingle(), slots[2].RawSingle()))
             {
                 QB_JUMP
@@ -1068,7 +1070,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(ForNextLocalSingle)
         {
             const CValue* slots = frame->mStack.data() + op->mB;
-            CValue& variable = locals->Compiled(op->mC).Own(0);
+            CValue& variable = QB_LOCALS.Compiled(op->mC).Own(0);
             const float step = slots[2].RawSingle();
             const float value = variable.RawSingle() + step;
             variable.ReplaceSingle(value);
@@ -1170,6 +1172,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     }
 #undef QB_JUMP
 #undef QB_ENTER
+#undef QB_LOCALS
 #undef QB_CASE
 #undef QB_NEXT
 #undef QB_WHOLE_PARAMETER
