@@ -67,9 +67,10 @@ bool IsZero(const CValue& aValue)
     X(Nop) X(PushConstant) X(LoadLocal) X(LoadShared) X(LoadLocalNumber) X(LoadSharedNumber)                 \
     X(LoadParameter) X(LoadLocalElement) X(LoadSharedElement) X(LoadVariable) X(LoadReference) X(LoadArray)  \
     X(StoreLocal) X(StoreShared) X(StoreLocalNumber) X(StoreSharedNumber) X(StoreLocalElement)               \
-    X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreResultNumber) X(StoreVariable) X(AppendLocal)                   \
-    X(AddLocalsInteger) X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong) X(StepLocalInteger)  \
-    X(StepLocalLong) X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger) X(ParameterPlusLong)       \
+    X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreResultNumber) X(StoreVariable)            \
+    X(AppendLocal) X(AddLocalsInteger) X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong)       \
+    X(StepLocalInteger) X(StepLocalLong) X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger)        \
+    X(ParameterPlusLong)                                                                                     \
     X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle) X(SingleToInteger) X(SingleToLong)  \
     X(ConvertGeneric) X(AddInteger) X(SubtractInteger) X(MultiplyInteger) X(AddIntegerConstant)              \
     X(SubtractIntegerConstant) X(AddLong) X(SubtractLong) X(MultiplyLong) X(AddLongConstant)                 \
@@ -541,8 +542,8 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         {                                                                                                    \
             return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
         }                                                                                                    \
-        QB_LOCALS.Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                                 \
-                                                      static_cast<std::int32_t>(value));                     \
+        QB_LOCALS.Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                               \
+                                                        static_cast<std::int32_t>(value));                   \
         QB_NEXT;                                                                                             \
     }
 #define QB_LOCAL(aSlot) QB_LOCALS.Compiled(aSlot).Own(0).RawNumber()
@@ -946,12 +947,12 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         }
         QB_CASE(CallFunction)
         QB_CASE(CallSub)
+        {
             if (--budget < 0) [[unlikely]]
             {
                 // Stopped before the call: it is made when the run goes on.
                 return Leave(*frame, pc - 1, sp, EExit::Spent);
             }
-        {
             // The caller goes on after the call, its arguments taken off its operands and a
             // FUNCTION's result (B) put on.
             CValue* const arguments = sp - op->mC;
