@@ -61,30 +61,24 @@ public:
     // type, which moves into the parameter, or the Reference or ArrayReference that leads to
     // the caller's variable. Each parameter's slot (see mParameterSlots) is found in the same
     // pass: its own value, or aReferredSlot(parameter) for a reference. Inline: it runs for
-    // every call, and the numbers nearly every call passes take a pass of their own, which
-    // calls nothing and so needs few registers in the machine's dispatch loop.
+    // every call. The numbers nearly every call passes are copied until an argument is
+    // anything else; the rest then takes the general way, out of line, so that the numbers'
+    // loop calls nothing and needs few registers in the machine's dispatch loop.
     template <typename FReferredSlot>
     [[gnu::always_inline]] void Bind(std::span<Program::CValue> aArguments, FReferredSlot&& aReferredSlot)
     {
         Util::Require(aArguments.size() == mParameterCount, "one argument per parameter");
         Program::CValue** slots = mParameterSlots.data();
         const SOwnSlot* own = mOwnSlots.data();
-        bool numbers = true;
         for (std::size_t index = 0; index < aArguments.size(); ++index)
         {
             const Program::CValue& argument = aArguments[index];
-            if (argument.Is(own[index].mKind) && own[index].mSlot->TryCopyNumber(argument)) [[likely]]
+            if (!argument.Is(own[index].mKind) || !own[index].mSlot->TryCopyNumber(argument)) [[unlikely]]
             {
-                slots[index] = own[index].mSlot;
+                BindFrom(index, aArguments, aReferredSlot);
+                return;
             }
-            else
-            {
-                numbers = false;
-            }
-        }
-        if (!numbers) [[unlikely]]
-        {
-            BindEach(aArguments, aReferredSlot);
+            slots[index] = own[index].mSlot;
         }
     }
 
@@ -109,12 +103,13 @@ public:
     std::vector<Program::CValue*> mParameterSlots;
 
 private:
-    // Bind's general way, for every argument again: a number bound already binds the same.
+    // Bind's general way, for the arguments from aFirst on.
     template <typename FReferredSlot>
-    [[gnu::noinline]] void BindEach(std::span<Program::CValue> aArguments, FReferredSlot& aReferredSlot)
+    [[gnu::noinline]] void BindFrom(std::size_t aFirst, std::span<Program::CValue> aArguments,
+                                    FReferredSlot& aReferredSlot)
     {
         Program::CValue** slots = mParameterSlots.data();
-        for (std::size_t index = 0; index < aArguments.size(); ++index)
+        for (std::size_t index = aFirst; index < aArguments.size(); ++index)
         {
             Program::CValue& argument = aArguments[index];
             if (argument.HoldsReference())
