@@ -134,7 +134,6 @@ private:
         Program::EPrimitiveType mKind;
     };
 
-
     const Program::CProcedure* mProcedure;
     CFramePool* mPool;
     bool mFunction;

@@ -10,6 +10,7 @@ DECLARE SUB Fill (a(), value AS INTEGER)
 DECLARE SUB Grow (a())
 DECLARE SUB Early (v AS INTEGER)
 DECLARE FUNCTION Depth% (n AS INTEGER)
+DECLARE SUB Between (before AS INTEGER, v AS INTEGER, after AS INTEGER)
 DIM SHARED counter AS INTEGER
 DIM numbers(2) AS INTEGER
 x = 1
@@ -29,6 +30,9 @@ Grow numbers()
 grown = numbers(4)
 Early x
 deepest = Depth%(5)
+' Numbers on either side of a variable passed by reference.
+middle = 5
+Between 2, middle, 3
 
 SUB AddOne (v AS INTEGER)
   v = v + 1
@@ -88,3 +92,7 @@ FUNCTION Depth% (n AS INTEGER)
     Depth% = Depth%(n - 1) + local
   END IF
 END FUNCTION
+
+SUB Between (before AS INTEGER, v AS INTEGER, after AS INTEGER)
+  v = v * 100 + before * 10 + after
+END SUB

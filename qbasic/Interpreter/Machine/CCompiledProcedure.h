@@ -21,7 +21,7 @@ class CCompiledProcedure
 {
 public:
     explicit CCompiledProcedure(const Program::CProcedure& aProcedure)
-        : mProcedure(&aProcedure), mInitialResult(InitialResult(aProcedure))
+        : mProcedure(&aProcedure), mInitialResult(InitialResultOf(aProcedure))
     {
     }
 
@@ -54,7 +54,7 @@ public:
 private:
     friend class CCompiler;
 
-    static Program::CValue InitialResult(const Program::CProcedure& aProcedure)
+    static Program::CValue InitialResultOf(const Program::CProcedure& aProcedure)
     {
         const Program::CProcedureInfo* info = aProcedure.Info();
         return info == nullptr || info->ReturnType() == nullptr

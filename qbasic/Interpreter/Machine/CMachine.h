@@ -77,8 +77,8 @@ private:
     // The slot of a parameter whose slot ReferredSlot left to be found on each access (the
     // unit reads it); null after an error.
     const Program::CValue* FindParameter(const Program::CVariableUnit& aUnit);
-    // Pops a frame that ran past its end, hands a FUNCTION's result to its caller and returns
-    // the caller.
+    // Pops a frame that ran past its end and returns its caller, whose top operand is a
+    // FUNCTION's result already (see CallFunction).
     CStackFrame* Return();
     // Records where aFrame failed, the operation before aNext with its operands up to aTop,
     // so that ErrorLine and ErrorPos name the instruction; aMessage, when given, is the error.
