@@ -15,6 +15,9 @@ constexpr double IntegerLimit = 32767;
 constexpr double LongLimit = 2147483647;
 // Singles stay where every integer is exact, so that rounding never decides a result.
 constexpr double SingleLimit = 1e7;
+// Array elements inside the subscripts of array elements, at most: each level adds a few
+// parentheses, and the parser refuses an expression that nests more than a few hundred deep.
+constexpr std::int32_t MaxPlaceNesting = 4;
 
 bool IsNumeric(EKind aKind)
 {
@@ -396,7 +399,10 @@ std::optional<std::string> CExpressionGenerator::Place(EKind aKind, bool aAssign
     std::string text = chosen.mSpelling;
     if (!chosen.mBounds.empty())
     {
-        text += Subscripts(chosen.mBounds, 1);
+        // Beyond the deepest nesting the subscripts are loop counters and constants.
+        ++mPlaceNesting;
+        text += Subscripts(chosen.mBounds, mPlaceNesting <= MaxPlaceNesting ? 1 : 0);
+        --mPlaceNesting;
     }
     if (chosen.mKind == EKind::Record)
     {

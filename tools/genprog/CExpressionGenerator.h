@@ -72,6 +72,9 @@ private:
 
     IChoices& mChoices;
     const SProgramModel& mModel;
+    // Places being written around the one being written now: a subscript's expression may
+    // hold an array element in turn (a place as a leaf starts its subscripts afresh).
+    std::int32_t mPlaceNesting = 0;
 };
 
 // The suffix that writes a kind: %, &, !, $.
