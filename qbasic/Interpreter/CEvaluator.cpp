@@ -315,17 +315,25 @@ bool CEvaluator::FunctionMid(const CValue& aString, const CValue& aStart, const 
     {
         return false;
     }
-    const CByteString& text = aString.StringValue();
-    if (*start < 1 || *length < 0 ||
-        static_cast<std::int64_t>(*start) - 1 + *length > static_cast<std::int64_t>(text.size()))
+    if (!Substring(aString.StringValue(), *start, *length, aResult))
     {
-        Fail("Invalid substring range.");
+        Fail(InvalidSubstringRange);
+        return false;
+    }
+    return true;
+}
+
+bool CEvaluator::Substring(const CByteString& aText, std::int32_t aStart, std::int32_t aLength, CValue& aResult)
+{
+    if (aStart < 1 || aLength < 0 ||
+        static_cast<std::int64_t>(aStart) - 1 + aLength > static_cast<std::int64_t>(aText.size()))
+    {
         return false;
     }
     // One byte, the usual way to walk a string, comes from the table and allocates nothing.
-    aResult = *length == 1 ? CValue::OneByte(static_cast<std::uint8_t>(text[static_cast<std::size_t>(*start - 1)]))
-                           : CValue::String(text.substr(static_cast<std::size_t>(*start - 1),
-                                                        static_cast<std::size_t>(*length)));
+    aResult = aLength == 1 ? CValue::OneByte(static_cast<std::uint8_t>(aText[static_cast<std::size_t>(aStart - 1)]))
+                           : CValue::String(aText.substr(static_cast<std::size_t>(aStart - 1),
+                                                         static_cast<std::size_t>(aLength)));
     return true;
 }
 

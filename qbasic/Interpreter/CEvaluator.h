@@ -55,6 +55,11 @@ public:
     // Reseeds the process-wide generator behind RND, for runs that must repeat.
     static void SeedRandom(std::uint32_t aSeed);
 
+    // MID$: aLength bytes of aText from the 1-based aStart on; false, aResult untouched, when
+    // they are not all inside the text, which is InvalidSubstringRange.
+    static bool Substring(const CByteString& aText, std::int32_t aStart, std::int32_t aLength, CValue& aResult);
+    static constexpr const char* InvalidSubstringRange = "Invalid substring range.";
+
 private:
     // A string of aLength bytes may be built; else "Out of string space." is reported.
     bool FitsString(std::size_t aLength);

@@ -920,14 +920,20 @@ CCompiler::SKind CCompiler::Unary(EUnaryOperator aOperator, SKind aOperand)
 
 CCompiler::SKind CCompiler::Builtin(EBuiltinFunction aFunction, const std::vector<Program::CExpressionPtr>& aArguments)
 {
+    std::vector<SKind> kinds;
     for (const auto& argument : aArguments)
     {
-        Expression(*argument);
+        kinds.push_back(Expression(*argument));
     }
     const auto count = static_cast<std::int32_t>(aArguments.size());
     if (aFunction == EBuiltinFunction::Chr && IsIntegral(aArguments.front()->ResultType()))
     {
         Emit(EOpcode::Chr, 0, 0, 0, 0);
+        return String;
+    }
+    if (aFunction == EBuiltinFunction::Mid && kinds == std::vector<SKind>{String, Long, Long})
+    {
+        Emit(EOpcode::Mid, 0, 0, 0, -2);
         return String;
     }
     Emit(EOpcode::Builtin, static_cast<std::int32_t>(aFunction), 0, count, 1 - count);

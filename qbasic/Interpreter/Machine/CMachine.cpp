@@ -80,8 +80,8 @@ bool IsZero(const CValue& aValue)
     X(GreaterOrEqualNumber) X(CompareConstant) X(EqualSingle) X(NotEqualSingle) X(LessSingle)                \
     X(LessOrEqualSingle) X(GreaterSingle) X(GreaterOrEqualSingle) X(EqualString) X(NotEqualString)           \
     X(BinaryGeneric) X(NegateInteger) X(NegateLong) X(NegateSingle) X(NotIntegral) X(UnaryGeneric)           \
-    X(Builtin) X(Chr) X(CallFunction) X(Jump) X(JumpIfZero) X(JumpIfNotZero) X(JumpUnlessEqual)              \
-    X(JumpUnlessNotEqual) X(JumpUnlessLess) X(JumpUnlessLessOrEqual) X(JumpUnlessGreater)                    \
+    X(Builtin) X(Chr) X(Mid) X(CallFunction) X(Jump) X(JumpIfZero) X(JumpIfNotZero)                          \
+    X(JumpUnlessEqual) X(JumpUnlessNotEqual) X(JumpUnlessLess) X(JumpUnlessLessOrEqual) X(JumpUnlessGreater) \
     X(JumpUnlessGreaterOrEqual) X(JumpUnlessConstant) X(JumpUnlessLocalConstant)                             \
     X(JumpUnlessParameterConstant) X(ForTest) X(ForNext) X(ForTestLocal) X(ForNextLocal)                     \
     X(ForTestLocalSingle) X(ForNextLocalSingle) X(SetScratch) X(SetForStep) X(AssignScratchTarget)           \
@@ -943,6 +943,19 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                 return Fail(*frame, pc, sp, "Illegal function call");
             }
             sp[-1] = CValue::OneByte(static_cast<std::uint8_t>(code));
+            QB_NEXT;
+        }
+        QB_CASE(Mid)
+        {
+            {
+                CValue result;
+                if (!CEvaluator::Substring(sp[-3].StringValue(), sp[-2].RawNumber(), sp[-1].RawNumber(), result))
+                {
+                    return Fail(*frame, pc, sp, CEvaluator::InvalidSubstringRange);
+                }
+                sp -= 2;
+                sp[-1] = std::move(result);
+            }
             QB_NEXT;
         }
         QB_CASE(CallFunction)

@@ -124,6 +124,7 @@ enum class EOpcode : std::uint8_t
     // Functions.
     Builtin,      // A = EBuiltinFunction, C = arguments; INKEY$ without a key suspends here
     Chr,          // CHR$ of an INTEGER or LONG
+    Mid,          // MID$ of a string, a LONG start and a LONG length
     CallFunction, // A = procedure, B = 1, C = arguments: the arguments' place holds the one result
 
     // Control flow; A = target.
