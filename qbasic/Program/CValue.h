@@ -164,7 +164,6 @@ public:
         }
         mHead = Head(aType, aNumber);
     }
-    void SetSingle(float aValue) { SetNumber(EPrimitiveType::Single, std::bit_cast<std::int32_t>(aValue)); }
     // The same for a value that holds a number already, as the typed operations of flat code
     // know of their operands: a number owns nothing, so there is nothing to look at first.
     void ReplaceNumber(EPrimitiveType aType, std::int32_t aNumber)

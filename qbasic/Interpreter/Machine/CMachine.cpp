@@ -70,8 +70,8 @@ bool IsZero(const CValue& aValue)
     X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreResultNumber) X(StoreVariable)            \
     X(AppendLocal) X(AddLocalsInteger) X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong)       \
     X(StepLocalInteger) X(StepLocalLong) X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger)        \
-    X(ParameterPlusLong)                                                                                     \
-    X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle) X(SingleToInteger) X(SingleToLong)  \
+    X(ParameterPlusLong) X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle)                \
+    X(SingleToInteger) X(SingleToLong)                                                                       \
     X(ConvertGeneric) X(AddInteger) X(SubtractInteger) X(MultiplyInteger) X(AddIntegerConstant)              \
     X(SubtractIntegerConstant) X(AddLong) X(SubtractLong) X(MultiplyLong) X(AddLongConstant)                 \
     X(SubtractLongConstant) X(AddSingle) X(SubtractSingle) X(MultiplySingle) X(DivideSingle)                 \
@@ -534,16 +534,21 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             QB_NEXT;
         }
 
-// A local set from locals, or from a local and the constant C, checked against its kind's range.
-#define QB_LOCAL_ARITHMETIC(aKind, aLeft, aSign, aRight)                                                     \
+// An INTEGER or LONG result, checked against its range, stored into the number `result`.
+#define QB_CHECKED(aKind, aValue)                                                                            \
     {                                                                                                        \
-        const std::int64_t value = std::int64_t{aLeft} aSign std::int64_t{aRight};                           \
+        const std::int64_t value = (aValue);                                                                 \
         if (!CNumberRules::Fits##aKind(value))                                                               \
         {                                                                                                    \
             return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
         }                                                                                                    \
-        QB_LOCALS.Compiled(op->mA).Own(0).ReplaceNumber(EPrimitiveType::aKind,                               \
-                                                        static_cast<std::int32_t>(value));                   \
+        result.ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                       \
+    }
+// A local set from locals, or from a local and the constant C, checked against its kind's range.
+#define QB_LOCAL_ARITHMETIC(aKind, aLeft, aSign, aRight)                                                     \
+    {                                                                                                        \
+        CValue& result = QB_LOCALS.Compiled(op->mA).Own(0);                                                  \
+        QB_CHECKED(aKind, std::int64_t{aLeft} aSign std::int64_t{aRight})                                    \
         QB_NEXT;                                                                                             \
     }
 #define QB_LOCAL(aSlot) QB_LOCALS.Compiled(aSlot).Own(0).RawNumber()
@@ -659,16 +664,6 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     CValue& result = sp[-2];                                                                                 \
     const float right = result.RawSingle();                                                                  \
     --sp;
-// An INTEGER or LONG result, checked against its range.
-#define QB_CHECKED(aKind, aValue)                                                                            \
-    {                                                                                                        \
-        const std::int64_t value = (aValue);                                                                 \
-        if (!CNumberRules::Fits##aKind(value))                                                               \
-        {                                                                                                    \
-            return Fail(*frame, pc, sp, CNumberRules::aKind##Overflow);                                      \
-        }                                                                                                    \
-        result.ReplaceNumber(EPrimitiveType::aKind, static_cast<std::int32_t>(value));                       \
-    }
 
         QB_CASE(AddInteger)
         {
