@@ -3,7 +3,14 @@
 
 BUILD      := build
 ASAN_BUILD := build-asan
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+               -DCMAKE_C_COMPILER_LAUNCHER=ccache
+
+# ccache keeps objects between clean clones and CI runs. Paths under the clone are
+# hashed relative to it, and the build folder's name is left out of the hash, so
+# another checkout of the same source reuses the same objects.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 # Where make install puts the game (DESTDIR stages it elsewhere, for packaging).
 PREFIX ?= /usr/local
