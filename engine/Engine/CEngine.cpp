@@ -10,7 +10,6 @@
 #include <epoxy/gl.h>
 
 #include <cctype>
-#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -93,12 +92,12 @@ CEngine::~CEngine()
     }
 }
 
-void CEngine::Run()
+bool CEngine::Run()
 {
     if (!Initialise())
     {
         Uninitialise();
-        return;
+        return false;
     }
     for (;;)
     {
@@ -115,7 +114,7 @@ void CEngine::Run()
         else if (!OnMessages())
         {
             Uninitialise();
-            return;
+            return true;
         }
     }
 }
@@ -123,7 +122,7 @@ void CEngine::Run()
 bool CEngine::Initialise()
 {
     // Before anything starts a thread of its own, which must not take the signals.
-    mSignals = std::make_unique<Platform::CSignalWatch>(std::initializer_list<int>{SIGTERM, SIGINT});
+    mSignals = std::make_unique<Platform::CSignalWatch>();
     mConnection = std::make_unique<Platform::CDisplayConnection>();
     Platform::CXErrorTrap::InstallHandler();
     mWaitSet = std::make_unique<Platform::CWaitSet>(mConnection->FileDescriptor(),
@@ -158,7 +157,7 @@ bool CEngine::Initialise()
         OpenGLVersion, mConnection->Get(), mMainWindow->FrameBufferConfig(), mMainWindow->GetWindowHandle());
     if (mRenderingContext == nullptr)
     {
-        mMainWindow->ShowError("Failed to initialise OpenGL 3.1");
+        mMainWindow->ShowError("Failed to initialise OpenGL 3.1", mSignals->FileDescriptor());
         return false;
     }
     mMainWindow->StartCapturingFrames();

@@ -51,7 +51,7 @@ public:
     CEngine& operator=(const CEngine&) = delete;
 
     const std::string& Title() const { return mTitle; }
-    void Run() override;
+    bool Run() override;
     // The main window is gone: continuous frames stop.
     void OnQuit();
     void Quit() override;
@@ -113,7 +113,7 @@ private:
     // The connection to the X server, its message queue and the engine's wait.
     std::unique_ptr<Platform::CDisplayConnection> mConnection;
     std::unique_ptr<Platform::CWaitSet> mWaitSet;
-    // SIGTERM and SIGINT, which end the run like Quit.
+    // SIGTERM, SIGINT and SIGHUP, which end the run like Quit.
     std::unique_ptr<Platform::CSignalWatch> mSignals;
     // The class and icon of the engine's windows.
     Platform::SWindowIdentity mIdentity;

@@ -182,13 +182,13 @@ void CMainWindow::Close()
     OnWindowDestroyed();
 }
 
-void CMainWindow::ShowError(const std::string& aMessage)
+void CMainWindow::ShowError(const std::string& aMessage, int aCancel)
 {
     std::cerr << mEngine.Title() << ": " << aMessage << std::endl;
     Platform::CMessageBox box;
     if (box.Opened())
     {
-        box.Run(mEngine.Title(), aMessage, mWindow, mIdentityIcon);
+        box.Run(mEngine.Title(), aMessage, mWindow, mIdentityIcon, aCancel);
     }
 }
 

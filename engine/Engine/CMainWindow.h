@@ -57,8 +57,9 @@ public:
     CWindowSettings::SState State() const;
     // Takes the window off the screen; the end of the run follows.
     void Close();
-    // A modal error box above the window, captioned with the engine's title.
-    void ShowError(const std::string& aMessage);
+    // A modal error box above the window, captioned with the engine's title; it
+    // also ends when aCancel becomes readable.
+    void ShowError(const std::string& aMessage, int aCancel);
     void Redraw() override;
 
     // Begins keeping a copy of each presented frame (for F12); needs the OpenGL

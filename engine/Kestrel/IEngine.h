@@ -13,10 +13,11 @@ class IEngine
 public:
     virtual ~IEngine() = default;
 
-    // The main loop: returns when the main window has been closed (or when the
-    // engine could not start). A failure outside every controller call (a failed
-    // platform call, CFatalError) leaves Run.
-    virtual void Run() = 0;
+    // The main loop: returns true when the main window has been closed, false
+    // when the engine could not start (no OpenGL 3.1, no controller options),
+    // which a program reports as a failure. A failure outside every controller
+    // call (a failed platform call, CFatalError) leaves Run.
+    virtual bool Run() = 0;
 };
 
 // aTitle is the caption of the main window and of error boxes and begins the

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <poll.h>
 #include <sstream>
 
 namespace Platform
@@ -87,8 +88,22 @@ void CMessageBox::Layout(const std::string& aMessage)
     mYSize = static_cast<int>(mLines.size()) * mFont->height + 3 * Margin + ButtonYSize;
 }
 
+bool CMessageBox::NextEvent(XEvent& aEvent, int aCancel)
+{
+    while (XPending(mDisplay) == 0)
+    {
+        pollfd sources[] = {{ConnectionNumber(mDisplay), POLLIN, 0}, {aCancel, POLLIN, 0}};
+        if (poll(sources, 2, -1) > 0 && (sources[1].revents & POLLIN) != 0)
+        {
+            return false;
+        }
+    }
+    XNextEvent(mDisplay, &aEvent);
+    return true;
+}
+
 void CMessageBox::Run(const std::string& aCaption, const std::string& aMessage, Window aOwner,
-                      const std::vector<long>& aIcon)
+                      const std::vector<long>& aIcon, int aCancel)
 {
     if (mFont == nullptr)
     {
@@ -129,7 +144,10 @@ void CMessageBox::Run(const std::string& aCaption, const std::string& aMessage, 
     for (;;)
     {
         XEvent event;
-        XNextEvent(mDisplay, &event);
+        if (!NextEvent(event, aCancel))
+        {
+            return;
+        }
         switch (event.type)
         {
         case MapNotify:

@@ -24,12 +24,15 @@ public:
     bool Opened() const { return mDisplay != nullptr; }
     // Shows the box centred on the screen (kept above aOwner when given), with the
     // program's icon (_NET_WM_ICON data, none when empty), and returns when the
-    // user has closed it.
+    // user has closed it, or when aCancel (a descriptor, such as a signal watch's)
+    // becomes readable: a program asked to end must not wait for a click.
     void Run(const std::string& aCaption, const std::string& aMessage, Window aOwner,
-             const std::vector<long>& aIcon);
+             const std::vector<long>& aIcon, int aCancel);
 
 private:
     void Layout(const std::string& aMessage);
+    // The next event; false when aCancel became readable first.
+    bool NextEvent(XEvent& aEvent, int aCancel);
     void Draw();
     bool InButton(int aX, int aY) const;
     int TextWidth(const std::string& aText) const;

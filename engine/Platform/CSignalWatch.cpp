@@ -12,11 +12,11 @@ namespace Platform
 namespace
 {
 
-sigset_t MakeSet(std::initializer_list<int> aSignals)
+sigset_t EndingSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signal : aSignals)
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
     {
         sigaddset(&set, signal);
     }
@@ -25,9 +25,9 @@ sigset_t MakeSet(std::initializer_list<int> aSignals)
 
 } // namespace
 
-CSignalWatch::CSignalWatch(std::initializer_list<int> aSignals)
+CSignalWatch::CSignalWatch()
 {
-    const sigset_t set = MakeSet(aSignals);
+    const sigset_t set = EndingSignals();
     Kestrel::Check(pthread_sigmask(SIG_BLOCK, &set, nullptr) == 0, "pthread_sigmask() failed");
     mFd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     Kestrel::Check(mFd >= 0, "signalfd() failed");

@@ -2,6 +2,7 @@
 
 #include "engine/Core/CFileSystem.h"
 #include "engine/Platform/CMessageBox.h"
+#include "engine/Platform/CSignalWatch.h"
 #include "engine/Platform/SWindowIdentity.h"
 
 #include <iostream>
@@ -15,8 +16,11 @@ void ShowErrorBox(const std::string& aCaption, const std::string& aMessage)
     Platform::CMessageBox box;
     if (box.Opened())
     {
+        // Also a signal that came while the engine was failing ends the box.
+        const Platform::CSignalWatch signals;
         box.Run(aCaption, aMessage, None,
-                Platform::LoadWindowIcon(Core::CFileSystem().GetDataFilePath(Platform::WindowIconFileName)));
+                Platform::LoadWindowIcon(Core::CFileSystem().GetDataFilePath(Platform::WindowIconFileName)),
+                signals.FileDescriptor());
     }
 }
 

@@ -26,8 +26,7 @@ int main(int aArgc, char** aArgv)
     {
         const std::unique_ptr<Kestrel::IEngine> engine =
             Kestrel::CreateEngine(Title, std::make_unique<Game::CController>(mute));
-        engine->Run();
-        return 0;
+        return engine->Run() ? 0 : 1;
     }
     catch (...)
     {

@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace EngineTests
@@ -51,30 +52,41 @@ TEST(Demo, DrawsItsSquareMovesItWithTheArrowsAndQuitsOnEscape)
     EXPECT_NE(demo.StandardError().find("Kestrel demo: arrows move"), std::string::npos);
 }
 
-TEST(Demo, WithoutOpenGL31AnErrorBoxIsShownAndTheRunEnds)
+TEST(Demo, WithoutOpenGL31AnErrorBoxIsShownAndTheRunFails)
 {
-    // Mesa then offers contexts up to version 3.0 only.
-    CChildProcess demo({KESTREL_DEMO}, {"MESA_GL_VERSION_OVERRIDE=3.0"});
-    const CXDriver driver;
-    ASSERT_NE(driver.FindWindow("Kestrel demo"), static_cast<Window>(None));
-    // The box takes the keyboard once it is shown; Enter closes it.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (demo.StandardError().find("Failed to initialise OpenGL 3.1") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
+    // Closed by the user, or ended by a signal while it waits for one.
+    for (const bool bySignal : {false, true})
     {
-        std::this_thread::sleep_for(50ms);
+        // Mesa then offers contexts up to version 3.0 only.
+        CChildProcess demo({KESTREL_DEMO}, {"MESA_GL_VERSION_OVERRIDE=3.0"});
+        const CXDriver driver;
+        ASSERT_NE(driver.FindWindow("Kestrel demo"), static_cast<Window>(None));
+        // The box takes the keyboard once it is shown; Enter closes it.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (demo.StandardError().find("Failed to initialise OpenGL 3.1") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(50ms);
+        }
+        std::this_thread::sleep_for(500ms);
+        if (bySignal)
+        {
+            demo.Signal(SIGTERM);
+        }
+        else
+        {
+            driver.TapKey(XK_Return);
+        }
+        EXPECT_EQ(demo.Wait(10), 1) << (bySignal ? "SIGTERM" : "Enter");
+        const std::string standardError = demo.StandardError();
+        EXPECT_NE(standardError.find("Kestrel demo: Failed to initialise OpenGL 3.1"), std::string::npos)
+            << standardError;
+        // The controller was never initialised, and no module or context was made
+        // that shut-down could destroy.
+        EXPECT_EQ(standardError.find("arrows move"), std::string::npos) << standardError;
+        EXPECT_EQ(standardError.find(" destroyed"), std::string::npos) << standardError;
+        EXPECT_EQ(standardError.find("OpenGL context deleted"), std::string::npos) << standardError;
     }
-    std::this_thread::sleep_for(500ms);
-    driver.TapKey(XK_Return);
-    EXPECT_EQ(demo.Wait(10), 0);
-    const std::string standardError = demo.StandardError();
-    EXPECT_NE(standardError.find("Kestrel demo: Failed to initialise OpenGL 3.1"), std::string::npos)
-        << standardError;
-    // The controller was never initialised, and no module or context was made
-    // that shut-down could destroy.
-    EXPECT_EQ(standardError.find("arrows move"), std::string::npos) << standardError;
-    EXPECT_EQ(standardError.find(" destroyed"), std::string::npos) << standardError;
-    EXPECT_EQ(standardError.find("OpenGL context deleted"), std::string::npos) << standardError;
 }
 
 } // namespace

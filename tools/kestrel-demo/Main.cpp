@@ -26,8 +26,10 @@ int main(int aArgumentCount, char** aArguments)
     }
     try
     {
-        Kestrel::CreateEngine("Kestrel demo", std::make_unique<KestrelDemo::CDemoController>(quitAfter))->Run();
-        return 0;
+        return Kestrel::CreateEngine("Kestrel demo", std::make_unique<KestrelDemo::CDemoController>(quitAfter))
+                       ->Run()
+                   ? 0
+                   : 1;
     }
     catch (...)
     {

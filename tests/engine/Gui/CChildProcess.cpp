@@ -84,6 +84,11 @@ int CChildProcess::Wait(int aSeconds)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void CChildProcess::Signal(int aSignal)
+{
+    kill(mPid, aSignal);
+}
+
 std::string CChildProcess::StandardError() const
 {
     std::ifstream file(mErrorFile);

@@ -19,6 +19,7 @@ public:
 
     // Waits up to aSeconds for the end; its exit status, or -1 when it had to be killed.
     int Wait(int aSeconds);
+    void Signal(int aSignal);
     std::string StandardError() const;
 
 private:

@@ -301,9 +301,9 @@ TEST(WindowGuiTest, TheWindowNamesTheGameCarriesItsIconAndAnswersPings)
     XSelectInput(display, DefaultRootWindow(display), NoEventMask);
 }
 
-TEST(WindowGuiTest, TermAndInterruptEndTheRunLikeQuit)
+TEST(WindowGuiTest, TermInterruptAndHangUpEndTheRunLikeQuit)
 {
-    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}})
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}})
     {
         CGameRun game;
         CGameRun::Settle(1s);
