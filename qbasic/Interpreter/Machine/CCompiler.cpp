@@ -153,22 +153,22 @@ bool IsComparison(EBinaryOperator aOperator)
 }
 
 // The D field of an operation that compares with a constant (see ECompare).
-std::uint8_t ComparisonCode(EBinaryOperator aOperator)
+ECompare ComparisonCode(EBinaryOperator aOperator)
 {
     switch (aOperator)
     {
     case EBinaryOperator::Equal:
-        return static_cast<std::uint8_t>(ECompare::Equal);
+        return ECompare::Equal;
     case EBinaryOperator::NotEqual:
-        return static_cast<std::uint8_t>(ECompare::NotEqual);
+        return ECompare::NotEqual;
     case EBinaryOperator::Less:
-        return static_cast<std::uint8_t>(ECompare::Less);
+        return ECompare::Less;
     case EBinaryOperator::LessOrEqual:
-        return static_cast<std::uint8_t>(ECompare::LessOrEqual);
+        return ECompare::LessOrEqual;
     case EBinaryOperator::Greater:
-        return static_cast<std::uint8_t>(ECompare::Greater);
+        return ECompare::Greater;
     default:
-        return static_cast<std::uint8_t>(ECompare::GreaterOrEqual);
+        return ECompare::GreaterOrEqual;
     }
 }
 
@@ -200,13 +200,13 @@ CCompiledProcedure CCompiler::Compile(const Program::CProgram& aProgram, const P
         if (static_cast<std::int32_t>(code.mCode.size()) == start)
         {
             // Every instruction keeps a place of its own: errors and breakpoints find it there.
-            compiler.Emit(EOpcode::Nop, 0, 0, 0, 0);
+            compiler.Emit(SOperation::Plain(EOpcode::Nop));
         }
         Util::Require(compiler.mDepth == 0, "an instruction leaves no operands behind");
     }
     const auto end = static_cast<std::int32_t>(code.mCode.size());
     const EOpcode last = &aProcedure == &aProgram.MainProcedure() ? EOpcode::End : EOpcode::Return;
-    compiler.Emit(last, 0, 0, 0, 0);
+    compiler.Emit(SOperation::Plain(last));
     for (const auto& [operation, target] : compiler.mJumps)
     {
         SOperation& jump = code.mCode[operation];
@@ -237,13 +237,13 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
         Assignment(aInstruction, aIndex);
         break;
     case EInstructionKind::Branch:
-        EmitJump(EOpcode::Jump, As<Program::CBranchInstruction>(aInstruction).GetNextInstruction(), 0, 0);
+        EmitJump(SOperation::Jump(EOpcode::Jump, -1), As<Program::CBranchInstruction>(aInstruction).GetNextInstruction());
         break;
     case EInstructionKind::If:
     {
         const auto& instruction = As<Program::CIfInstruction>(aInstruction);
         Condition(instruction.GetConditionExpression());
-        EmitJump(EOpcode::JumpIfZero, instruction.GetNextInstruction(), 0, -1);
+        EmitJump(SOperation::Jump(EOpcode::JumpIfZero, -1), instruction.GetNextInstruction());
         break;
     }
     case EInstructionKind::LoopStart:
@@ -253,13 +253,13 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
         {
             if (instruction.GetUntil())
             {
-                EmitJump(EOpcode::Jump, instruction.GetNextInstruction(), 0, 0);
+                EmitJump(SOperation::Jump(EOpcode::Jump, -1), instruction.GetNextInstruction());
             }
             break;
         }
         Condition(*instruction.GetExpression());
-        EmitJump(instruction.GetUntil() ? EOpcode::JumpIfNotZero : EOpcode::JumpIfZero,
-                 instruction.GetNextInstruction(), 0, -1);
+        EmitJump(SOperation::Jump(instruction.GetUntil() ? EOpcode::JumpIfNotZero : EOpcode::JumpIfZero, -1),
+                 instruction.GetNextInstruction());
         break;
     }
     case EInstructionKind::ForInit:
@@ -269,11 +269,10 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
     {
         const auto& instruction = As<Program::CForInstruction>(aInstruction);
         const auto [local, kind] = LoopLocal(aIndex);
-        EmitJump(local < 0       ? EOpcode::ForTest
-                 : kind == Single ? EOpcode::ForTestLocalSingle
-                                  : EOpcode::ForTestLocal,
-                 instruction.GetNextInstruction(), instruction.GetStackOffset(), 0);
-        mCode.mCode.back().mC = local;
+        const EOpcode test = local < 0        ? EOpcode::ForTest
+                             : kind == Single ? EOpcode::ForTestLocalSingle
+                                              : EOpcode::ForTestLocal;
+        EmitJump(SOperation::Loop(test, -1, instruction.GetStackOffset(), local), instruction.GetNextInstruction());
         break;
     }
     case EInstructionKind::ForNext:
@@ -282,18 +281,18 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
         // the head, or falls out of the loop: the head runs once per loop, not once per round.
         const auto& instruction = As<Program::CForNextInstruction>(aInstruction);
         const auto [local, kind] = LoopLocal(instruction.GetStartInstruction());
-        EmitJump(local < 0       ? EOpcode::ForNext
-                 : kind == Single ? EOpcode::ForNextLocalSingle
-                                  : EOpcode::ForNextLocal,
-                 instruction.GetStartInstruction() + 1, instruction.GetStackOffset(), 0);
-        mCode.mCode.back().mC = local;
+        const EOpcode next = local < 0        ? EOpcode::ForNext
+                             : kind == Single ? EOpcode::ForNextLocalSingle
+                                              : EOpcode::ForNextLocal;
+        EmitJump(SOperation::Loop(next, -1, instruction.GetStackOffset(), local),
+                 instruction.GetStartInstruction() + 1);
         break;
     }
     case EInstructionKind::Select:
     {
         const auto& instruction = As<Program::CSelectInstruction>(aInstruction);
         Expression(instruction.GetExpression());
-        Emit(EOpcode::SetScratch, 0, instruction.GetStackOffset(), 0, -1);
+        Emit(SOperation::Scratch(EOpcode::SetScratch, instruction.GetStackOffset()));
         break;
     }
     case EInstructionKind::SelectCase:
@@ -307,7 +306,7 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
             Expression(*argument);
         }
         const auto count = static_cast<std::int32_t>(instruction.GetArguments().size());
-        Emit(EOpcode::CallSub, instruction.ProcedureIndex(), 0, count, -count);
+        Emit(SOperation::Call(EOpcode::CallSub, instruction.ProcedureIndex(), count));
         break;
     }
     case EInstructionKind::BLoad:
@@ -425,27 +424,28 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
         {
             break;
         }
-        Emit(number ? EOpcode::StoreLocalNumber : EOpcode::StoreLocal, target.Name().Slot(), target.RecordOffset(), 0,
-             -1);
+        Emit(SOperation::Slot(number ? EOpcode::StoreLocalNumber : EOpcode::StoreLocal, target.Name().Slot(),
+                              target.RecordOffset()));
         break;
     case EPlace::Shared:
-        Emit(number ? EOpcode::StoreSharedNumber : EOpcode::StoreShared, target.Name().Slot(), target.RecordOffset(),
-             0, -1);
+        Emit(SOperation::Slot(number ? EOpcode::StoreSharedNumber : EOpcode::StoreShared, target.Name().Slot(),
+                              target.RecordOffset()));
         break;
     case EPlace::LocalElement:
-        Emit(EOpcode::StoreLocalElement, target.Name().Slot(), target.RecordOffset(), count, -1 - count);
+        Emit(SOperation::Element(EOpcode::StoreLocalElement, target.Name().Slot(), target.RecordOffset(), count));
         break;
     case EPlace::SharedElement:
-        Emit(EOpcode::StoreSharedElement, target.Name().Slot(), target.RecordOffset(), count, -1 - count);
+        Emit(SOperation::Element(EOpcode::StoreSharedElement, target.Name().Slot(), target.RecordOffset(), count));
         break;
     case EPlace::Result:
-        Emit(number ? EOpcode::StoreResultNumber : EOpcode::StoreResult, 0, 0, 0, -1);
+        Emit(SOperation::Plain(number ? EOpcode::StoreResultNumber : EOpcode::StoreResult));
         break;
     case EPlace::Parameter:
-        Emit(EOpcode::StoreParameter, VariableIndex(target), target.Name().Slot(), target.RecordOffset(), -1);
+        Emit(SOperation::Parameter(EOpcode::StoreParameter, VariableIndex(target), target.Name().Slot(),
+                                   target.RecordOffset()));
         break;
     case EPlace::Other:
-        Emit(EOpcode::StoreVariable, VariableIndex(target), 0, count, -1 - count);
+        Emit(SOperation::Unit(EOpcode::StoreVariable, VariableIndex(target), count));
         break;
     }
 }
@@ -472,7 +472,7 @@ bool CCompiler::Append(const CExpression& aTarget, const CExpression& aValue)
     {
         Util::FailContract("a string is concatenated to a string", std::source_location::current());
     }
-    Emit(EOpcode::AppendLocal, target.Name().Slot(), target.RecordOffset(), 0, -1);
+    Emit(SOperation::Slot(EOpcode::AppendLocal, target.Name().Slot(), target.RecordOffset()));
     return true;
 }
 
@@ -491,7 +491,7 @@ bool CCompiler::StoreLocalArithmetic(std::int32_t aSlot)
     {
         const EOpcode step =
             last.mOpcode == EOpcode::LocalPlusInteger ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong;
-        code.back() = {step, 0, 0, aSlot, last.mA, last.mC};
+        code.back() = SOperation::LocalStep(step, aSlot, last.mA, last.mC);
         mDepth -= 1;
         return true;
     }
@@ -527,7 +527,7 @@ bool CCompiler::StoreLocalArithmetic(std::int32_t aSlot)
     code.resize(code.size() - 3);
     // The value the removed operations left is gone; the fused operation pushes and pops none.
     mDepth -= 1;
-    Emit(fused, aSlot, left, right, 0);
+    Emit(SOperation::LocalsArithmetic(fused, aSlot, left, right));
     return true;
 }
 
@@ -537,20 +537,20 @@ void CCompiler::ForInit(const Program::IInstruction& aInstruction)
     const std::int32_t slots = instruction.GetStackOffset();
     // The loop variable's Reference, the start value assigned through it, the end, the step.
     Expression(instruction.TargetExpression());
-    Emit(EOpcode::SetScratch, 0, slots, 0, -1);
+    Emit(SOperation::Scratch(EOpcode::SetScratch, slots));
     Expression(instruction.GetStartExpression());
-    Emit(EOpcode::AssignScratchTarget, 0, slots, 0, -1);
+    Emit(SOperation::Scratch(EOpcode::AssignScratchTarget, slots));
     Expression(instruction.GetEndExpression());
-    Emit(EOpcode::SetScratch, 0, slots + 1, 0, -1);
+    Emit(SOperation::Scratch(EOpcode::SetScratch, slots + 1));
     if (instruction.GetStepExpression() != nullptr)
     {
         Expression(*instruction.GetStepExpression());
-        Emit(EOpcode::SetForStep, 0, slots + 2, 0, -1);
+        Emit(SOperation::Scratch(EOpcode::SetForStep, slots + 2));
         return;
     }
     const CVariableUnit& target = instruction.TargetExpression().Units().front()->AsVariable();
-    Emit(EOpcode::PushConstant, Constant(One(target.TargetType().PrimitiveType())), 0, 0, 1);
-    Emit(EOpcode::SetScratch, 0, slots + 2, 0, -1);
+    Emit(SOperation::Constant(Constant(One(target.TargetType().PrimitiveType()))));
+    Emit(SOperation::Scratch(EOpcode::SetScratch, slots + 2));
 }
 
 CCompiler::SLoopLocal CCompiler::LoopLocal(std::int32_t aHead) const
@@ -586,28 +586,28 @@ void CCompiler::SelectCase(const Program::IInstruction& aInstruction)
         switch (entry.GetType())
         {
         case Program::ECaseType::Normal:
-            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(EBinaryOperator::Equal), slot, 0, 0);
+            Emit(SOperation::CaseTest(static_cast<std::int32_t>(EBinaryOperator::Equal), slot));
             break;
         case Program::ECaseType::Is:
-            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(Program::ComparisonOf(entry.GetOperator())), slot, 0, 0);
+            Emit(SOperation::CaseTest(static_cast<std::int32_t>(Program::ComparisonOf(entry.GetOperator())), slot));
             break;
         case Program::ECaseType::Range:
         {
-            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(EBinaryOperator::GreaterOrEqual), slot, 0, 0);
+            Emit(SOperation::CaseTest(static_cast<std::int32_t>(EBinaryOperator::GreaterOrEqual), slot));
             const std::size_t belowRange = mCode.mCode.size();
-            Emit(EOpcode::JumpIfZero, 0, 0, 0, -1);
+            Emit(SOperation::Jump(EOpcode::JumpIfZero, 0));
             Expression(entry.GetEndExpression());
-            Emit(EOpcode::CaseTest, static_cast<std::int32_t>(EBinaryOperator::LessOrEqual), slot, 0, 0);
+            Emit(SOperation::CaseTest(static_cast<std::int32_t>(EBinaryOperator::LessOrEqual), slot));
             matches.push_back(mCode.mCode.size());
-            Emit(EOpcode::JumpIfNotZero, 0, 0, 0, -1);
+            Emit(SOperation::Jump(EOpcode::JumpIfNotZero, 0));
             mCode.mCode[belowRange].mA = static_cast<std::int32_t>(mCode.mCode.size());
             continue;
         }
         }
         matches.push_back(mCode.mCode.size());
-        Emit(EOpcode::JumpIfNotZero, 0, 0, 0, -1);
+        Emit(SOperation::Jump(EOpcode::JumpIfNotZero, 0));
     }
-    EmitJump(EOpcode::Jump, instruction.GetNextInstruction(), 0, 0);
+    EmitJump(SOperation::Jump(EOpcode::Jump, -1), instruction.GetNextInstruction());
     for (const std::size_t match : matches)
     {
         mCode.mCode[match].mA = static_cast<std::int32_t>(mCode.mCode.size());
@@ -621,7 +621,7 @@ void CCompiler::Statement(std::int32_t aIndex, std::initializer_list<const CExpr
         Expression(*operand);
     }
     const auto count = static_cast<std::int32_t>(aOperands.size());
-    Emit(EOpcode::Statement, aIndex, 0, count, -count);
+    Emit(SOperation::Statement(aIndex, count));
 }
 
 void CCompiler::Statement(std::int32_t aIndex, const std::vector<Program::CExpressionPtr>& aOperands)
@@ -631,7 +631,7 @@ void CCompiler::Statement(std::int32_t aIndex, const std::vector<Program::CExpre
         Expression(*operand);
     }
     const auto count = static_cast<std::int32_t>(aOperands.size());
-    Emit(EOpcode::Statement, aIndex, 0, count, -count);
+    Emit(SOperation::Statement(aIndex, count));
 }
 
 CCompiler::SKind CCompiler::Expression(const CExpression& aExpression)
@@ -652,8 +652,8 @@ void CCompiler::Condition(const CExpression& aExpression)
     // is compared with 0 as a number first.
     if (Expression(aExpression) == Single)
     {
-        Emit(EOpcode::PushConstant, Constant(CValue::Single(0.0f)), 0, 0, 1);
-        Emit(EOpcode::NotEqualSingle, 0, 0, 0, -1);
+        Emit(SOperation::Constant(Constant(CValue::Single(0.0f))));
+        Emit(SOperation::Plain(EOpcode::NotEqualSingle));
     }
 }
 
@@ -673,7 +673,7 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
         {
             const CValue& value = unit.AsValue().Value();
             constants.push_back(static_cast<std::ptrdiff_t>(mCode.mCode.size()));
-            Emit(EOpcode::PushConstant, Constant(value), 0, 0, 1);
+            Emit(SOperation::Constant(Constant(value)));
             kinds.push_back(value.Type());
             continue;
         }
@@ -719,7 +719,7 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
                 Expression(*argument);
             }
             const auto count = static_cast<std::int32_t>(function.Arguments().size());
-            Emit(EOpcode::CallFunction, function.ProcedureIndex(), 1, count, 1 - count);
+            Emit(SOperation::Call(EOpcode::CallFunction, function.ProcedureIndex(), count));
             const Program::CProcedure* procedure = mProgram.Procedure(function.ProcedureIndex());
             kinds.push_back(procedure == nullptr ? SKind()
                                                  : SKind(procedure->Info()->ReturnType()->PrimitiveType()));
@@ -738,7 +738,7 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
 {
     if (aUnit.IsArrayReference())
     {
-        Emit(EOpcode::LoadArray, VariableIndex(aUnit), 0, 0, 1);
+        Emit(SOperation::Unit(EOpcode::LoadArray, VariableIndex(aUnit), 0));
         return EPrimitiveType::ArrayReference;
     }
     for (const auto& subscript : aUnit.Subscripts())
@@ -748,7 +748,7 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
     const auto count = static_cast<std::int32_t>(aUnit.Subscripts().size());
     if (aUnit.IsReference())
     {
-        Emit(EOpcode::LoadReference, VariableIndex(aUnit), 0, count, 1 - count);
+        Emit(SOperation::Unit(EOpcode::LoadReference, VariableIndex(aUnit), count));
         return EPrimitiveType::Reference;
     }
     const Program::CType& type = aUnit.TargetType();
@@ -756,25 +756,25 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
     switch (Place(aUnit))
     {
     case EPlace::Local:
-        Emit(IsNumber(kind) ? EOpcode::LoadLocalNumber : EOpcode::LoadLocal, aUnit.Name().Slot(), aUnit.RecordOffset(),
-             0, 1);
+        Emit(SOperation::Slot(IsNumber(kind) ? EOpcode::LoadLocalNumber : EOpcode::LoadLocal, aUnit.Name().Slot(),
+                              aUnit.RecordOffset()));
         break;
     case EPlace::Shared:
-        Emit(IsNumber(kind) ? EOpcode::LoadSharedNumber : EOpcode::LoadShared, aUnit.Name().Slot(),
-             aUnit.RecordOffset(), 0, 1);
+        Emit(SOperation::Slot(IsNumber(kind) ? EOpcode::LoadSharedNumber : EOpcode::LoadShared, aUnit.Name().Slot(),
+                              aUnit.RecordOffset()));
         break;
     case EPlace::LocalElement:
-        Emit(EOpcode::LoadLocalElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count, 1 - count);
+        Emit(SOperation::Element(EOpcode::LoadLocalElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count));
         break;
     case EPlace::SharedElement:
-        Emit(EOpcode::LoadSharedElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count, 1 - count);
+        Emit(SOperation::Element(EOpcode::LoadSharedElement, aUnit.Name().Slot(), aUnit.RecordOffset(), count));
         break;
     case EPlace::Parameter:
-        Emit(EOpcode::LoadParameter, VariableIndex(aUnit), aUnit.Name().Slot(), aUnit.RecordOffset(), 1);
+        Emit(SOperation::Parameter(EOpcode::LoadParameter, VariableIndex(aUnit), aUnit.Name().Slot(), aUnit.RecordOffset()));
         break;
     case EPlace::Result:
     case EPlace::Other:
-        Emit(EOpcode::LoadVariable, VariableIndex(aUnit), 0, count, 1 - count);
+        Emit(SOperation::Unit(EOpcode::LoadVariable, VariableIndex(aUnit), count));
         break;
     }
     return kind;
@@ -802,20 +802,20 @@ bool CCompiler::ConstantStep(EBinaryOperator aOperator, EPrimitiveType aResultTy
         const std::int32_t addend = add ? constant : -constant;
         if (load.mOpcode == EOpcode::LoadLocalNumber && load.mB == 0)
         {
-            load = {isInteger ? EOpcode::LocalPlusInteger : EOpcode::LocalPlusLong, 0, 0, load.mA, 0, addend};
+            load = SOperation::LocalPlus(isInteger ? EOpcode::LocalPlusInteger : EOpcode::LocalPlusLong, load.mA, addend);
             return true;
         }
         if (load.mOpcode == EOpcode::LoadParameter && load.mC == 0 &&
             load.mB <= std::numeric_limits<std::uint16_t>::max())
         {
-            load = {isInteger ? EOpcode::ParameterPlusInteger : EOpcode::ParameterPlusLong, 0,
-                    static_cast<std::uint16_t>(load.mB), load.mA, 0, addend};
+            load = SOperation::ParameterPlus(isInteger ? EOpcode::ParameterPlusInteger : EOpcode::ParameterPlusLong,
+                                             load.mA, static_cast<std::uint16_t>(load.mB), addend);
             return true;
         }
     }
-    Emit(isInteger ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
-                   : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
-         0, 0, constant, 0);
+    Emit(SOperation::Number(isInteger ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
+                                      : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
+                            constant));
     return true;
 }
 
@@ -826,8 +826,7 @@ bool CCompiler::ConstantComparison(EBinaryOperator aOperator, SKind aLeft, SKind
         return false;
     }
     const std::int32_t constant = TakeConstant(aRightConstant);
-    Emit(EOpcode::CompareConstant, 0, 0, constant, 0);
-    mCode.mCode.back().mD = ComparisonCode(aOperator);
+    Emit(SOperation::CompareNumber(constant, ComparisonCode(aOperator)));
     return true;
 }
 
@@ -845,8 +844,8 @@ CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aRe
 {
     const auto generic = [&]
     {
-        Emit(EOpcode::BinaryGeneric, static_cast<std::int32_t>(aOperator), static_cast<std::int32_t>(aResultType), 0,
-             -1);
+        Emit(SOperation::Operator(EOpcode::BinaryGeneric, static_cast<std::int32_t>(aOperator),
+                                  static_cast<std::int32_t>(aResultType)));
         return SKind(aResultType);
     };
     // Both operands are converted to the kind the operator computes in, the left one first.
@@ -854,7 +853,7 @@ CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aRe
     {
         Convert(aLeft, aKind, 0);
         Convert(aRight, aKind, 1);
-        Emit(aOpcode, 0, 0, 0, -1);
+        Emit(SOperation::Plain(aOpcode));
         return SKind(aResult);
     };
     if (aOperator == EBinaryOperator::Concatenate)
@@ -877,7 +876,7 @@ CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aRe
         if (kind != Single)
         {
             // INTEGER and LONG hold their numbers in the same 32 bits: nothing to convert.
-            Emit(Comparison(aOperator, kind), 0, 0, 0, -1);
+            Emit(SOperation::Plain(Comparison(aOperator, kind)));
             return Integer;
         }
         return typed(Comparison(aOperator, kind), kind, Integer);
@@ -904,17 +903,17 @@ CCompiler::SKind CCompiler::Unary(EUnaryOperator aOperator, SKind aOperand)
     // A unary operator keeps its operand's kind.
     if (aOperator == EUnaryOperator::Negate && IsNumber(aOperand))
     {
-        Emit(*aOperand == Integer ? EOpcode::NegateInteger
-                                  : *aOperand == Long ? EOpcode::NegateLong : EOpcode::NegateSingle,
-             0, 0, 0, 0);
+        Emit(SOperation::Plain(*aOperand == Integer ? EOpcode::NegateInteger
+                               : *aOperand == Long  ? EOpcode::NegateLong
+                                                    : EOpcode::NegateSingle));
         return aOperand;
     }
     if (aOperator == EUnaryOperator::Not && IsIntegral(aOperand))
     {
-        Emit(EOpcode::NotIntegral, 0, 0, 0, 0);
+        Emit(SOperation::Plain(EOpcode::NotIntegral));
         return aOperand;
     }
-    Emit(EOpcode::UnaryGeneric, static_cast<std::int32_t>(aOperator), 0, 0, 0);
+    Emit(SOperation::Operator(EOpcode::UnaryGeneric, static_cast<std::int32_t>(aOperator), 0));
     return IsNumber(aOperand) ? aOperand : SKind();
 }
 
@@ -928,15 +927,15 @@ CCompiler::SKind CCompiler::Builtin(EBuiltinFunction aFunction, const std::vecto
     const auto count = static_cast<std::int32_t>(aArguments.size());
     if (aFunction == EBuiltinFunction::Chr && IsIntegral(aArguments.front()->ResultType()))
     {
-        Emit(EOpcode::Chr, 0, 0, 0, 0);
+        Emit(SOperation::Plain(EOpcode::Chr));
         return String;
     }
     if (aFunction == EBuiltinFunction::Mid && kinds == std::vector<SKind>{String, Long, Long})
     {
-        Emit(EOpcode::Mid, 0, 0, 0, -2);
+        Emit(SOperation::Plain(EOpcode::Mid));
         return String;
     }
-    Emit(EOpcode::Builtin, static_cast<std::int32_t>(aFunction), 0, count, 1 - count);
+    Emit(SOperation::Builtin(static_cast<std::int32_t>(aFunction), count));
     switch (aFunction)
     {
     case EBuiltinFunction::Chr:
@@ -977,7 +976,7 @@ void CCompiler::Convert(SKind aFrom, EPrimitiveType aTo, std::int32_t aDepth)
     {
         opcode = aTo == Integer ? EOpcode::SingleToInteger : aTo == Long ? EOpcode::SingleToLong : opcode;
     }
-    Emit(opcode, static_cast<std::int32_t>(aTo), 0, aDepth, 0);
+    Emit(SOperation::Conversion(opcode, static_cast<std::int32_t>(aTo), aDepth));
 }
 
 CCompiler::EPlace CCompiler::Place(const CVariableUnit& aUnit) const
@@ -1004,26 +1003,25 @@ CCompiler::EPlace CCompiler::Place(const CVariableUnit& aUnit) const
     return array ? EPlace::LocalElement : EPlace::Local;
 }
 
-void CCompiler::Emit(EOpcode aOpcode, std::int32_t aA, std::int32_t aB, std::int32_t aC, std::int32_t aStackEffect)
+void CCompiler::Emit(const SOperation& aOperation)
 {
-    mCode.mCode.push_back({aOpcode, 0, 0, aA, aB, aC});
-    mDepth += aStackEffect;
+    mCode.mCode.push_back(aOperation);
+    mDepth += aOperation.StackEffect();
     mCode.mMaxOperands = std::max(mCode.mMaxOperands, mDepth);
 }
 
-void CCompiler::EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB, std::int32_t aStackEffect)
+void CCompiler::EmitJump(SOperation aJump, std::int32_t aTarget)
 {
     // A comparison of two numbers that only decides a jump becomes one operation with it.
-    if (aOpcode == EOpcode::JumpIfZero && !mCode.mCode.empty())
+    if (aJump.mOpcode == EOpcode::JumpIfZero && !mCode.mCode.empty())
     {
         const SOperation comparison = mCode.mCode.back();
         const EOpcode fused = FusedJump(comparison.mOpcode);
         if (fused != EOpcode::Nop)
         {
             mCode.mCode.pop_back();
-            mDepth += 1;
-            aOpcode = fused;
-            aStackEffect = -2;
+            mDepth -= comparison.StackEffect();
+            aJump = SOperation::Jump(fused, -1);
         }
         else if (comparison.mOpcode == EOpcode::CompareConstant)
         {
@@ -1032,14 +1030,11 @@ void CCompiler::EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB,
             {
                 return;
             }
-            mJumps.emplace_back(mCode.mCode.size(), aTarget);
-            Emit(EOpcode::JumpUnlessConstant, -1, 0, comparison.mC, aStackEffect);
-            mCode.mCode.back().mD = comparison.mD;
-            return;
+            aJump = SOperation::JumpCompare(-1, comparison.mC, comparison.Comparison());
         }
     }
     mJumps.emplace_back(mCode.mCode.size(), aTarget);
-    Emit(aOpcode, -1, aB, 0, aStackEffect);
+    Emit(aJump);
 }
 
 bool CCompiler::LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget)
@@ -1060,18 +1055,11 @@ bool CCompiler::LocalAgainstConstant(const SOperation& aComparison, std::int32_t
         return false;
     }
     code.pop_back();
-    mDepth -= 1;
+    mDepth -= load.StackEffect();
     mJumps.emplace_back(code.size(), aTarget);
-    if (local)
-    {
-        Emit(EOpcode::JumpUnlessLocalConstant, -1, load.mA, aComparison.mC, 0);
-    }
-    else
-    {
-        Emit(EOpcode::JumpUnlessParameterConstant, -1, load.mA, aComparison.mC, 0);
-        code.back().mE = static_cast<std::uint16_t>(load.mB);
-    }
-    code.back().mD = aComparison.mD;
+    Emit(local ? SOperation::JumpLocalCompare(-1, load.mA, aComparison.mC, aComparison.Comparison())
+               : SOperation::JumpParameterCompare(-1, load.mA, static_cast<std::uint16_t>(load.mB), aComparison.mC,
+                                                  aComparison.Comparison()));
     return true;
 }
 

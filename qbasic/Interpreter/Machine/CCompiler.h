@@ -97,10 +97,10 @@ private:
     };
     SLoopLocal LoopLocal(std::int32_t aHead) const;
 
-    // Appends an operation that changes the number of operands by aStackEffect.
-    void Emit(EOpcode aOpcode, std::int32_t aA, std::int32_t aB, std::int32_t aC, std::int32_t aStackEffect);
+    // Appends an operation and follows the number of operands it leaves.
+    void Emit(const SOperation& aOperation);
     // A jump to instruction aTarget, resolved when every instruction has its start.
-    void EmitJump(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aB, std::int32_t aStackEffect);
+    void EmitJump(SOperation aJump, std::int32_t aTarget);
     // Makes the jump just fused from a comparison with a constant one that reads its left
     // operand from a local or a parameter, when the operation before it loaded that one;
     // false when not.

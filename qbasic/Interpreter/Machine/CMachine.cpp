@@ -62,50 +62,6 @@ bool IsZero(const CValue& aValue)
     return aValue.Type() == EPrimitiveType::Single ? aValue.SingleValue() == 0.0f : aValue.IntegralValue() == 0;
 }
 
-// Every opcode, for the table of handlers the dispatch loop jumps through (see Execute).
-#define QB_OPCODES(X)                                                                                        \
-    X(Nop) X(PushConstant) X(LoadLocal) X(LoadShared) X(LoadLocalNumber) X(LoadSharedNumber)                 \
-    X(LoadParameter) X(LoadLocalElement) X(LoadSharedElement) X(LoadVariable) X(LoadReference) X(LoadArray)  \
-    X(StoreLocal) X(StoreShared) X(StoreLocalNumber) X(StoreSharedNumber) X(StoreLocalElement)               \
-    X(StoreSharedElement) X(StoreParameter) X(StoreResult) X(StoreResultNumber) X(StoreVariable)            \
-    X(AppendLocal) X(AddLocalsInteger) X(SubtractLocalsInteger) X(AddLocalsLong) X(SubtractLocalsLong)       \
-    X(StepLocalInteger) X(StepLocalLong) X(LocalPlusInteger) X(LocalPlusLong) X(ParameterPlusInteger)        \
-    X(ParameterPlusLong) X(IntegerToLong) X(IntegerToSingle) X(LongToInteger) X(LongToSingle)                \
-    X(SingleToInteger) X(SingleToLong)                                                                       \
-    X(ConvertGeneric) X(AddInteger) X(SubtractInteger) X(MultiplyInteger) X(AddIntegerConstant)              \
-    X(SubtractIntegerConstant) X(AddLong) X(SubtractLong) X(MultiplyLong) X(AddLongConstant)                 \
-    X(SubtractLongConstant) X(AddSingle) X(SubtractSingle) X(MultiplySingle) X(DivideSingle)                 \
-    X(IntegerDivideInteger) X(IntegerDivideLong) X(ModuloInteger) X(ModuloLong) X(And) X(Or) X(Xor)          \
-    X(Concatenate) X(EqualNumber) X(NotEqualNumber) X(LessNumber) X(LessOrEqualNumber) X(GreaterNumber)      \
-    X(GreaterOrEqualNumber) X(CompareConstant) X(EqualSingle) X(NotEqualSingle) X(LessSingle)                \
-    X(LessOrEqualSingle) X(GreaterSingle) X(GreaterOrEqualSingle) X(EqualString) X(NotEqualString)           \
-    X(BinaryGeneric) X(NegateInteger) X(NegateLong) X(NegateSingle) X(NotIntegral) X(UnaryGeneric)           \
-    X(Builtin) X(Chr) X(Mid) X(CallFunction) X(Jump) X(JumpIfZero) X(JumpIfNotZero)                          \
-    X(JumpUnlessEqual) X(JumpUnlessNotEqual) X(JumpUnlessLess) X(JumpUnlessLessOrEqual) X(JumpUnlessGreater) \
-    X(JumpUnlessGreaterOrEqual) X(JumpUnlessConstant) X(JumpUnlessLocalConstant)                             \
-    X(JumpUnlessParameterConstant) X(ForTest) X(ForNext) X(ForTestLocal) X(ForNextLocal)                     \
-    X(ForTestLocalSingle) X(ForNextLocalSingle) X(SetScratch) X(SetForStep) X(AssignScratchTarget)           \
-    X(CaseTest) X(CallSub) X(Return) X(End) X(Breakpoint) X(Statement)
-
-constexpr bool ListsEveryOpcodeOnce()
-{
-#define QB_LISTED(aOpcode) EOpcode::aOpcode,
-    constexpr EOpcode Listed[] = {QB_OPCODES(QB_LISTED)};
-#undef QB_LISTED
-    bool seen[OpcodeCount] = {};
-    for (const EOpcode opcode : Listed)
-    {
-        const auto index = static_cast<std::size_t>(opcode);
-        if (index >= OpcodeCount || seen[index])
-        {
-            return false;
-        }
-        seen[index] = true;
-    }
-    return std::size(Listed) == OpcodeCount;
-}
-static_assert(ListsEveryOpcodeOnce(), "QB_OPCODES lists every opcode once");
-
 } // namespace
 
 CMachine::CMachine(CInterpreter& aCore, const Program::CProgram& aProgram)
@@ -351,9 +307,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
     // table: one indirect jump per handler, which the processor learns to predict from that
     // handler's own history, instead of one shared jump back at the top of the loop. The
     // switch reaches the same handlers for the paths that leave with a break.
-    const void* handlers[OpcodeCount];
-#define QB_HANDLER(aOpcode) handlers[static_cast<std::size_t>(EOpcode::aOpcode)] = &&Run##aOpcode;
-    QB_OPCODES(QB_HANDLER)
+    // Built from the opcode table, so it holds every opcode's handler in the enum's order.
+#define QB_HANDLER(aOpcode, aLayout, aPops, aPushes) &&Run##aOpcode,
+    const void* const handlers[] = {QB_OPCODE_TABLE(QB_HANDLER)};
 #undef QB_HANDLER
 #define QB_CASE(aOpcode)                                                                                     \
     case EOpcode::aOpcode:                                                                                   \
@@ -1188,6 +1144,5 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
 }
 #pragma GCC diagnostic pop
 
-#undef QB_OPCODES
 
 } // namespace QBasic::Interpreter::Machine
