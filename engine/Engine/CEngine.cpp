@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -418,7 +419,11 @@ void CEngine::SaveScreenshot(const Platform::SPicture& aPicture)
         file.close();
         if (!file)
         {
-            throw std::runtime_error("cannot write " + path.string());
+            // A part of a picture (on a full disk, nothing at all) is no screenshot.
+            const std::string reason = std::strerror(errno);
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+            throw std::runtime_error("cannot write " + path.string() + " (" + reason + "); the file was removed");
         }
         Log("Screenshot saved to " + path.string());
     }

@@ -1,8 +1,9 @@
 #include "engine/Platform/ImageFiles.h"
 
-#include <algorithm>
-#include <array>
+#include "engine/Kestrel/CFatalError.h"
+
 #include <string_view>
+#include <zlib.h>
 
 namespace Platform
 {
@@ -26,41 +27,6 @@ void PutBigEndian(std::vector<std::uint8_t>& aBytes, std::uint32_t aValue)
     }
 }
 
-std::uint32_t Adler32(const std::vector<std::uint8_t>& aData)
-{
-    std::uint32_t low = 1;
-    std::uint32_t high = 0;
-    for (const std::uint8_t byte : aData)
-    {
-        low = (low + byte) % 65521;
-        high = (high + low) % 65521;
-    }
-    return high << 16 | low;
-}
-
-std::uint32_t Crc32(const std::uint8_t* aData, std::size_t aSize)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t n = 0; n < 256; ++n)
-        {
-            std::uint32_t c = n;
-            for (int bit = 0; bit < 8; ++bit)
-            {
-                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t index = 0; index < aSize; ++index)
-    {
-        crc = table[(crc ^ aData[index]) & 0xFF] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
 // Appends a PNG chunk: length, type, data and the CRC of type and data.
 void PutChunk(std::vector<std::uint8_t>& aFile, std::string_view aType, const std::vector<std::uint8_t>& aData)
 {
@@ -68,7 +34,8 @@ void PutChunk(std::vector<std::uint8_t>& aFile, std::string_view aType, const st
     const std::size_t typeStart = aFile.size();
     aFile.insert(aFile.end(), aType.begin(), aType.end());
     aFile.insert(aFile.end(), aData.begin(), aData.end());
-    PutBigEndian(aFile, Crc32(aFile.data() + typeStart, aFile.size() - typeStart));
+    PutBigEndian(aFile, static_cast<std::uint32_t>(
+                            crc32(0, aFile.data() + typeStart, static_cast<uInt>(aFile.size() - typeStart))));
 }
 
 constexpr std::uint32_t FileHeaderSize = 14;
@@ -118,22 +85,14 @@ std::vector<std::uint8_t> MakePngFile(const SPicture& aPicture)
         }
     }
 
-    // A zlib stream of stored blocks: a clipboard copy is read once, so its size
-    // matters less than keeping the encoder small and exact.
-    std::vector<std::uint8_t> compressed{0x78, 0x01};
-    std::size_t offset = 0;
-    do
-    {
-        const std::size_t length = std::min<std::size_t>(scanlines.size() - offset, 0xFFFF);
-        const bool last = offset + length == scanlines.size();
-        compressed.push_back(last ? 1 : 0);
-        PutLittleEndian(compressed, static_cast<std::uint32_t>(length), 2);
-        PutLittleEndian(compressed, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
-        compressed.insert(compressed.end(), scanlines.begin() + static_cast<std::ptrdiff_t>(offset),
-                          scanlines.begin() + static_cast<std::ptrdiff_t>(offset + length));
-        offset += length;
-    } while (offset < scanlines.size());
-    PutBigEndian(compressed, Adler32(scanlines));
+    // Screenshots are kept, and pictures of the game are mostly flat colour:
+    // compressed they are a few percent of their raw size.
+    uLongf compressedSize = compressBound(static_cast<uLong>(scanlines.size()));
+    std::vector<std::uint8_t> compressed(compressedSize);
+    Kestrel::Check(compress2(compressed.data(), &compressedSize, scanlines.data(),
+                             static_cast<uLong>(scanlines.size()), Z_BEST_COMPRESSION) == Z_OK,
+                   "compress2() failed");
+    compressed.resize(compressedSize);
 
     std::vector<std::uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;

@@ -84,4 +84,16 @@ TEST(ImageFiles, PngFileDecodesToThePictureTopRowFirst)
     EXPECT_EQ(pixel(1, 1), 0xFFFFFFu);
 }
 
+TEST(ImageFiles, PngFileOfAFlatPictureIsCompressed)
+{
+    // A game's picture is mostly flat colour.
+    const int xSize = 960;
+    const int ySize = 576;
+    const int pitch = Platform::SPicture::RowPitch(xSize);
+    Platform::SPicture picture{xSize, ySize, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * ySize, 0x40)};
+    picture.mRows[12345] = 0xFF;
+    const std::vector<std::uint8_t> file = Platform::MakePngFile(picture);
+    EXPECT_LT(file.size(), picture.mRows.size() / 50) << file.size() << " bytes";
+}
+
 } // namespace

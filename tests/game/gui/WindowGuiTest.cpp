@@ -13,6 +13,7 @@
 #include <optional>
 #include <fstream>
 #include <iterator>
+#include <sys/mount.h>
 #include <thread>
 #include <unistd.h>
 
@@ -161,6 +162,59 @@ TEST(WindowGuiTest, F12SavesThePictureAsShownInTheScreenshotsFolderAndLogsItsPat
     ASSERT_TRUE(game.WaitUntil([&]()
                              { return std::distance(std::filesystem::directory_iterator(folder),
                                                     std::filesystem::directory_iterator()) == 2; }));
+}
+
+// A small tmpfs mounted over a folder for as long as this lives (mounting needs
+// root; Mounted() says whether it worked).
+class CSmallDisk
+{
+public:
+    explicit CSmallDisk(const std::filesystem::path& aFolder) : mFolder(aFolder)
+    {
+        mMounted = mount("tmpfs", aFolder.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~CSmallDisk()
+    {
+        if (mMounted)
+        {
+            umount2(mFolder.c_str(), MNT_DETACH);
+        }
+    }
+    CSmallDisk(const CSmallDisk&) = delete;
+    CSmallDisk& operator=(const CSmallDisk&) = delete;
+
+    bool Mounted() const { return mMounted; }
+    // Writes a file until the disk is full.
+    void Fill() const
+    {
+        std::ofstream filler(mFolder / "filler", std::ios::binary);
+        const std::string block(1024, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush())
+        {
+        }
+    }
+
+private:
+    std::filesystem::path mFolder;
+    bool mMounted = false;
+};
+
+TEST(WindowGuiTest, AScreenshotThatDoesNotFitOnTheDiskLeavesNoFileAndIsLogged)
+{
+    CGameRun game(TestProgram);
+    StartWithMarker(game);
+    const CSmallDisk disk(game.LocalDirectory());
+    if (!disk.Mounted())
+    {
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    }
+    const std::filesystem::path folder = game.LocalDirectory() / "Screenshots";
+    std::filesystem::create_directory(folder);
+    disk.Fill();
+    game.Press("F12");
+    ASSERT_TRUE(game.WaitForLog("Failed to save the screenshot: cannot write " + folder.string())) << game.Log();
+    EXPECT_TRUE(game.WaitForLog("the file was removed")) << game.Log();
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(WindowGuiTest, TheTitleMenuScalesWithTheWindow)
