@@ -52,7 +52,8 @@ void CAudioModule::PlaySound(const Music::CTune& aTune)
             {
                 return;
             }
-            output.mEffects.Play(buffer, false);
+            output.mEffects.Attach(buffer, false);
+            output.mEffects.Play();
             UpdateDevice();
             mEffectTimer->Start(static_cast<int>(std::ceil(aTune.Seconds() * 1000)) + EffectEndMargin);
         });
@@ -65,49 +66,19 @@ void CAudioModule::PlayMusic(const Music::CTune& aMelody, const Music::CTune& aB
         return;
     }
     mMusic.emplace(aMelody, aBass);
-    Guarded(
-        [&]
-        {
-            SOutput& output = *mOutput;
-            const ALuint buffer =
-                output.mBuffers.Buffer(aMelody, aBass, output.mMusic.Buffer(), output.mEffects.Buffer());
-            if (buffer == 0)
-            {
-                output.mMusic.Stop();
-            }
-            else
-            {
-                output.mMusic.Play(buffer, true);
-            }
-            UpdateDevice();
-        });
+    Guarded([&] { UpdateSources(); });
 }
 
 void CAudioModule::StopMusic()
 {
     mMusic.reset();
-    Guarded(
-        [&]
-        {
-            mOutput->mMusic.Stop();
-            UpdateDevice();
-        });
+    Guarded([&] { UpdateSources(); });
 }
 
 void CAudioModule::SetMuted(bool aMuted)
 {
     mMuted = aMuted;
-    Guarded(
-        [&]
-        {
-            if (mMuted)
-            {
-                // An effect is too short to be worth keeping for later.
-                mOutput->mEffects.Stop();
-                mEffectTimer->Stop();
-            }
-            UpdateDevice();
-        });
+    Guarded([&] { UpdateSources(); });
 }
 
 std::size_t CAudioModule::BufferCount() const
@@ -139,6 +110,36 @@ void CAudioModule::BecomeSilent(const std::string& aWhy)
         mEffectTimer->Stop();
     }
     mOutput.reset();
+}
+
+void CAudioModule::UpdateSources()
+{
+    SOutput& output = *mOutput;
+    const ALuint music = mMusic ? output.mBuffers.Buffer(mMusic->first, mMusic->second, output.mMusic.Buffer(),
+                                                         output.mEffects.Buffer())
+                                : 0;
+    if (music == 0)
+    {
+        output.mMusic.Stop();
+    }
+    else if (music != output.mMusic.Buffer())
+    {
+        output.mMusic.Attach(music, true);
+    }
+    // Silence is kept at the sources, not asked of the device: some devices (a file
+    // writer) play on whatever the engine asks of them.
+    if (mMuted)
+    {
+        output.mMusic.Pause();
+        // An effect is too short to be worth keeping for later.
+        output.mEffects.Stop();
+        mEffectTimer->Stop();
+    }
+    else if (music != 0 && !output.mMusic.Playing())
+    {
+        output.mMusic.Play();
+    }
+    UpdateDevice();
 }
 
 void CAudioModule::UpdateDevice()

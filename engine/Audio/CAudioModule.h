@@ -21,7 +21,7 @@ namespace Audio
 
 // Plays tunes on OpenAL: the music loops on one source, sound effects play on another.
 // Each distinct tune is rendered once into a buffer. Nothing runs while nothing sounds:
-// the device is paused whenever no source plays (or sound is muted), and the only timer,
+// the device is paused whenever no source plays (muting pauses them), and the only timer,
 // armed once per sound effect, comes when the effect has ended, to pause it again.
 //
 // Without a device, or after OpenAL failed, the module is silent: one log line says why,
@@ -58,6 +58,8 @@ class CAudioModule final : public Kestrel::IAudioModule
     // Runs an OpenAL step; a failure makes the module silent instead of failing its caller.
     template <typename TStep> void Guarded(TStep aStep);
     void BecomeSilent(const std::string& aWhy);
+    // Brings the sources in line with the music asked for and the muting.
+    void UpdateSources();
     // Pauses or resumes the device for what should sound now.
     void UpdateDevice();
     // The effect should have ended: when it has, the device may rest.

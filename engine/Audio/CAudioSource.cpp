@@ -20,14 +20,25 @@ CAudioSource::~CAudioSource()
     alDeleteSources(1, &mSource);
 }
 
-void CAudioSource::Play(ALuint aBuffer, bool aLooping)
+void CAudioSource::Attach(ALuint aBuffer, bool aLooping)
 {
     alSourceStop(mSource);
     alSourcei(mSource, AL_BUFFER, static_cast<ALint>(aBuffer));
     alSourcei(mSource, AL_LOOPING, aLooping ? AL_TRUE : AL_FALSE);
+    CheckAl("attaching a buffer");
+    mBuffer = aBuffer;
+}
+
+void CAudioSource::Play()
+{
     alSourcePlay(mSource);
     CheckAl("playing a source");
-    mBuffer = aBuffer;
+}
+
+void CAudioSource::Pause()
+{
+    alSourcePause(mSource);
+    CheckAl("pausing a source");
 }
 
 void CAudioSource::Stop()

@@ -14,8 +14,12 @@ class CAudioSource final
     CAudioSource(const CAudioSource&) = delete;
     CAudioSource& operator=(const CAudioSource&) = delete;
 
-    // Plays aBuffer from its start, in place of what played.
-    void Play(ALuint aBuffer, bool aLooping);
+    // Stops what played and holds aBuffer, ready to play from its start.
+    void Attach(ALuint aBuffer, bool aLooping);
+    // Plays the buffer held: from its start, or on from where Pause left it.
+    void Play();
+    // Keeps the place, to play on from there; a source not playing stays as it is.
+    void Pause();
     // Stops and lets go of the buffer.
     void Stop();
     bool Playing() const;

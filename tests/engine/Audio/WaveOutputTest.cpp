@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -46,6 +47,30 @@ double MeasuredFrequency(const std::vector<std::int16_t>& aSamples, std::int32_t
            static_cast<double>(rises.back() - rises.front());
 }
 
+bool Loud(std::int16_t aSample)
+{
+    return std::abs(aSample) > 1000;
+}
+
+// The longest stretch of samples without a loud one, as [first, last).
+std::pair<std::size_t, std::size_t> LongestQuiet(const std::vector<std::int16_t>& aSamples)
+{
+    std::pair<std::size_t, std::size_t> longest;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < aSamples.size(); ++i)
+    {
+        if (Loud(aSamples[i]))
+        {
+            first = i + 1;
+        }
+        else if (i + 1 - first > longest.second - longest.first)
+        {
+            longest = {first, i + 1};
+        }
+    }
+    return longest;
+}
+
 TEST(AudioWaveOutput, LoopedMusicReachesTheDeviceAtItsPitchAndIsRenderedOnce)
 {
     CAudioTestHost host(WaveConfiguration);
@@ -67,14 +92,44 @@ TEST(AudioWaveOutput, LoopedMusicReachesTheDeviceAtItsPitchAndIsRenderedOnce)
     const auto sound = Music::CWaveFile::Read(output);
     ASSERT_TRUE(sound);
     ASSERT_EQ(sound->mChannels, 1);
-    const auto loud = [](std::int16_t aSample) { return std::abs(aSample) > 1000; };
     // More than one round of the tune sounded, without a break: the music loops.
-    const auto start = std::ranges::find_if(sound->mSamples, loud);
+    const auto start = std::ranges::find_if(sound->mSamples, Loud);
     const auto roundsAndMore = static_cast<std::ptrdiff_t>(sound->mSampleRate * 0.4);
     ASSERT_GT(sound->mSamples.end() - start, roundsAndMore);
     const std::vector<std::int16_t> played(start, start + roundsAndMore);
-    EXPECT_GT(std::ranges::count_if(played, loud), roundsAndMore * 9 / 10);
+    EXPECT_GT(std::ranges::count_if(played, Loud), roundsAndMore * 9 / 10);
     EXPECT_NEAR(MeasuredFrequency(played, sound->mSampleRate), 440.0, 2.0);
+}
+
+TEST(AudioWaveOutput, MutingSilencesAFileWritingDeviceAndTheMusicComesBackAfterwards)
+{
+    CAudioTestHost host(WaveConfiguration);
+    const std::filesystem::path output = host.Directory() / "out.wav";
+    {
+        Audio::CAudioModule audio(host.mLogger, host);
+        ASSERT_TRUE(audio.HasDevice());
+        audio.PlayMusic(Parse("T240 ML O3 A"), {});
+        std::this_thread::sleep_for(300ms);
+        audio.SetMuted(true);
+        audio.PlayMusic(Parse("T240 ML O4 A"), {}); // music asked for while muted waits too
+        std::this_thread::sleep_for(600ms);
+        audio.SetMuted(false);
+        std::this_thread::sleep_for(500ms);
+    }
+    const auto sound = Music::CWaveFile::Read(output);
+    ASSERT_TRUE(sound);
+    const std::vector<std::int16_t>& samples = sound->mSamples;
+    const std::int32_t rate = sound->mSampleRate;
+    ASSERT_GT(samples.size(), static_cast<std::size_t>(rate));
+    // Loud from the start, then silent for most of the muted stretch.
+    EXPECT_LT(std::ranges::find_if(samples, Loud) - samples.begin(), rate / 5);
+    const auto [quietFrom, quietTo] = LongestQuiet(samples);
+    EXPECT_GT(quietTo - quietFrom, static_cast<std::size_t>(rate) * 4 / 10);
+    // Then the music asked for while muted.
+    ASSERT_GT(samples.size() - quietTo, static_cast<std::size_t>(rate) * 3 / 10);
+    const std::vector<std::int16_t> unmuted(samples.begin() + quietTo, samples.begin() + quietTo + rate * 3 / 10);
+    EXPECT_GT(std::ranges::count_if(unmuted, Loud), std::ssize(unmuted) * 9 / 10);
+    EXPECT_NEAR(MeasuredFrequency(unmuted, rate), 880.0, 4.0);
 }
 
 TEST(AudioWaveOutput, ASoundEffectArmsOneTimerForItsEndAndIsDroppedWhileMuted)
