@@ -352,6 +352,11 @@ void CEngine::OnTimer(int aPosition)
     }
 }
 
+void CEngine::ShowLog()
+{
+    mConsoleWindow->BringToFront();
+}
+
 bool CEngine::OnKeyDown(Kestrel::EKey aKey)
 {
     if (mControllerWrapper->IsError())

@@ -65,6 +65,8 @@ public:
     // A paint request of the main window: draws and presents a frame when frames
     // are drawn on demand and the controller is sound; returns whether it did.
     bool OnPaint();
+    // The log window in front, also when the player has closed it.
+    void ShowLog();
     bool OnKeyDown(Kestrel::EKey aKey) override;
     bool OnKeyUp(Kestrel::EKey aKey) override;
     // F12: the picture as a PNG file in the "Screenshots" folder of the local

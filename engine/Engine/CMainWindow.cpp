@@ -458,6 +458,12 @@ void CMainWindow::OnKeyDown(const XKeyEvent& aEvent)
         TakeScreenshot(aEvent.time);
         return;
     }
+    if (virtualKey == Platform::VirtualKeyF9)
+    {
+        // The way back to a log window the player closed.
+        mEngine.ShowLog();
+        return;
+    }
     if (mCursorInWindow)
     {
         SetCursorVisible(false);

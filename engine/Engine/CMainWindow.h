@@ -28,9 +28,9 @@ class CEngine;
 // controller's picture scaled and centred on black (CPictureFit). It turns X
 // events into engine calls (paints into frames, keys into calls of its input
 // handler, the close request or the window's destruction into the end of the
-// run), switches full screen on F11 and Alt+Enter, answers the window manager's
-// pings, hides the pointer while the keyboard is in use and takes a screenshot
-// when F12 is pressed.
+// run), switches full screen on F11 and Alt+Enter, shows the log window on F9,
+// answers the window manager's pings, hides the pointer while the keyboard is in
+// use and takes a screenshot when F12 is pressed.
 class CMainWindow : public Kestrel::IDisplay, public Platform::IEventHandler
 {
 public:

@@ -86,10 +86,16 @@ CConsoleWindow::CConsoleWindow(CDisplayConnection& aConnection, const std::strin
     XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_NAME"), mConnection.Intern("UTF8_STRING"),
                     8, PropModeReplace, reinterpret_cast<const unsigned char*>(caption.data()),
                     static_cast<int>(caption.size()));
-    // The close box sends a request that the console ignores, instead of ending
+    // The close box sends a request, which hides the window, instead of ending
     // the connection.
     mDeleteWindow = mConnection.Intern("WM_DELETE_WINDOW");
     XSetWMProtocols(mDisplay, mWindow, &mDeleteWindow, 1);
+    // A side window of the game's, not a second application window (normal as
+    // the fallback for window managers that know no utility windows).
+    const Atom types[] = {mConnection.Intern("_NET_WM_WINDOW_TYPE_UTILITY"),
+                          mConnection.Intern("_NET_WM_WINDOW_TYPE_NORMAL")};
+    XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(types), 2);
 
     mGC = XCreateGC(mDisplay, mWindow, 0, nullptr);
     mBlack = AllocateColour(0, 0, 0);
@@ -133,19 +139,42 @@ XftColor CConsoleWindow::AllocateColour(unsigned short aRed, unsigned short aGre
     return colour;
 }
 
+void CConsoleWindow::Map()
+{
+    // Set anew for every mapping: a window manager drops the states of a window
+    // that was withdrawn.
+    const Atom states[] = {mConnection.Intern("_NET_WM_STATE_SKIP_TASKBAR"),
+                           mConnection.Intern("_NET_WM_STATE_SKIP_PAGER")};
+    XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(states), 2);
+    XMapWindow(mDisplay, mWindow);
+    mVisibility = EVisibility::Shown;
+    Redraw(true);
+}
+
 void CConsoleWindow::Show()
 {
     // A user time of 0 asks the window manager not to focus the window on mapping.
     const long userTime = 0;
     XChangeProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_USER_TIME"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&userTime), 1);
-    XMapWindow(mDisplay, mWindow);
+    Map();
     XLowerWindow(mDisplay, mWindow);
-    Redraw(true);
+}
+
+void CConsoleWindow::OnClose()
+{
+    XWithdrawWindow(mDisplay, mWindow, mConnection.Screen());
+    mVisibility = EVisibility::ClosedByUser;
 }
 
 void CConsoleWindow::BringToFront()
 {
+    if (mVisibility == EVisibility::ClosedByUser)
+    {
+        XDeleteProperty(mDisplay, mWindow, mConnection.Intern("_NET_WM_USER_TIME"));
+        Map();
+    }
     XRaiseWindow(mDisplay, mWindow);
     // Activation is the window manager's to grant; without one, raising is all.
     XEvent activate{};
@@ -236,8 +265,14 @@ void CConsoleWindow::OnEvent(const XEvent& aEvent)
     case KeyPress:
         OnKeyPress(aEvent.xkey);
         break;
+    case ClientMessage:
+        if (aEvent.xclient.message_type == mConnection.Intern("WM_PROTOCOLS") &&
+            static_cast<Atom>(aEvent.xclient.data.l[0]) == mDeleteWindow)
+        {
+            OnClose();
+        }
+        break;
     default:
-        // Close requests (WM_DELETE_WINDOW) among them: the console stays.
         break;
     }
 }

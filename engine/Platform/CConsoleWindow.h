@@ -18,8 +18,10 @@ namespace Platform
 
 // The engine's log: a second top-level window, normally behind the game window,
 // that shows every logged line with its time stamp, wraps lines by characters to
-// its width and scrolls with its own scroll bar, the wheel and the keyboard. The
-// user cannot close it. Every line also goes to standard error.
+// its width and scrolls with its own scroll bar, the wheel and the keyboard. It is
+// a utility window: tiling window managers float it instead of giving it half the
+// screen, and task bars and pagers leave it out. Its close box hides it until it
+// is brought to the front again. Every line also goes to standard error.
 class CConsoleWindow : public Kestrel::ILogger, public IEventHandler
 {
 public:
@@ -37,7 +39,8 @@ public:
 
     // Shows the window below the other windows, without giving it the focus.
     void Show();
-    // Raises the window to the top and asks for the focus; a hidden window stays hidden.
+    // Raises the window to the top and asks for the focus. A window the user
+    // closed comes back; one never shown stays hidden.
     void BringToFront();
     // Adds aMessage with a time stamp of now; the window shows it at its next
     // paint, scrolled to the end.
@@ -55,6 +58,17 @@ public:
     int MeasureText(std::string_view aText) const;
 
 private:
+    enum class EVisibility
+    {
+        NeverShown,
+        Shown,
+        ClosedByUser,
+    };
+
+    // Maps the window, with the states that keep it out of task bars.
+    void Map();
+    // The close box: the window goes, the log goes on.
+    void OnClose();
     // Schedules a paint; aRewrap also brings the wrapped lines up to date then.
     void Redraw(bool aRewrap);
     void ScrollBy(int aDelta);
@@ -74,6 +88,7 @@ private:
     int mFontHeight = 0;             // cell height of the font: one text line in pixels
     Window mWindow = None;           // the window
     Atom mDeleteWindow = None;       // the window manager's close request
+    EVisibility mVisibility = EVisibility::NeverShown;
     CConsoleLines mLines;            // the log lines
     CConsoleLayout mLayout;          // the lines wrapped to the window, and the view
     bool mRewrapLines = false;       // mLayout must be brought up to date before the next paint

@@ -56,6 +56,26 @@ protected:
         return attributes.map_state;
     }
 
+    // The atoms of an ATOM[] property of the console.
+    std::vector<Atom> AtomProperty(const char* aName)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(mConnection.Get(), mConsole.Handle(), mConnection.Intern(aName), 0, 64, False, XA_ATOM,
+                           &type, &format, &count, &remaining, &data);
+        std::vector<Atom> atoms;
+        if (data != nullptr)
+        {
+            const auto* values = reinterpret_cast<const Atom*>(data);
+            atoms.assign(values, values + count);
+            XFree(data);
+        }
+        return atoms;
+    }
+
     void SendButton(unsigned aButton, int aX, int aY)
     {
         XEvent event{};
@@ -132,7 +152,7 @@ TEST_F(ConsoleWindowGuiTest, WrapsAtTheLastCharacterThatFits)
     }
 }
 
-TEST_F(ConsoleWindowGuiTest, WheelAndScrollBarMoveTheViewAndCloseIsIgnored)
+TEST_F(ConsoleWindowGuiTest, WheelAndScrollBarMoveTheView)
 {
     mConsole.Show();
     LogLines(100);
@@ -156,6 +176,16 @@ TEST_F(ConsoleWindowGuiTest, WheelAndScrollBarMoveTheViewAndCloseIsIgnored)
     // New lines bring the view back to the end.
     LogLines(1);
     EXPECT_EQ(layout.ViewLine(), layout.LastViewLine());
+}
+
+TEST_F(ConsoleWindowGuiTest, IsAUtilityWindowOutOfTheTaskBarThatCloseHidesUntilBroughtToTheFront)
+{
+    mConsole.Show();
+    ASSERT_TRUE(PumpUntil([&] { return MapState() == IsViewable; }));
+    EXPECT_EQ(AtomProperty("_NET_WM_WINDOW_TYPE").at(0), mConnection.Intern("_NET_WM_WINDOW_TYPE_UTILITY"));
+    EXPECT_THAT(AtomProperty("_NET_WM_STATE"),
+                ::testing::UnorderedElementsAre(mConnection.Intern("_NET_WM_STATE_SKIP_TASKBAR"),
+                                                mConnection.Intern("_NET_WM_STATE_SKIP_PAGER")));
 
     XEvent close{};
     close.xclient.type = ClientMessage;
@@ -164,8 +194,12 @@ TEST_F(ConsoleWindowGuiTest, WheelAndScrollBarMoveTheViewAndCloseIsIgnored)
     close.xclient.format = 32;
     close.xclient.data.l[0] = static_cast<long>(mConnection.Intern("WM_DELETE_WINDOW"));
     XSendEvent(mConnection.Get(), mConsole.Handle(), False, NoEventMask, &close);
-    PumpBriefly();
-    EXPECT_EQ(MapState(), IsViewable);
+    EXPECT_TRUE(PumpUntil([&] { return MapState() == IsUnmapped; }));
+    // Logging goes on behind the closed window; the next error brings it back.
+    LogLines(1);
+    EXPECT_EQ(MapState(), IsUnmapped);
+    mConsole.BringToFront();
+    EXPECT_TRUE(PumpUntil([&] { return MapState() == IsViewable; }));
 }
 
 TEST_F(ConsoleWindowGuiTest, OverflowingLinesEndAtTheBottomBelowAWhiteBand)

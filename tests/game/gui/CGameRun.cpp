@@ -213,9 +213,10 @@ void CGameRun::Start()
 namespace
 {
 
-// The game's main window: named with the title alone (the console's caption adds
-// to it), a top-level window or, under a window manager, inside its frame.
-Window FindGameWindow(Display* aDisplay, Window aParent, int aDepth)
+// A shown window of the game named aName (the main window's is the title alone,
+// the console's caption adds to it), a top-level window or, under a window
+// manager, inside its frame.
+Window FindGameWindow(Display* aDisplay, Window aParent, int aDepth, const std::string& aName)
 {
     Window root = 0;
     Window parent = 0;
@@ -231,13 +232,13 @@ Window FindGameWindow(Display* aDisplay, Window aParent, int aDepth)
         XWindowAttributes attributes;
         if (XGetWindowAttributes(aDisplay, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
         {
-            if (WindowName(aDisplay, children[i]) == Title)
+            if (WindowName(aDisplay, children[i]) == aName)
             {
                 found = children[i];
             }
             else if (aDepth > 0)
             {
-                found = FindGameWindow(aDisplay, children[i], aDepth - 1);
+                found = FindGameWindow(aDisplay, children[i], aDepth - 1, aName);
             }
         }
     }
@@ -250,12 +251,17 @@ Window FindGameWindow(Display* aDisplay, Window aParent, int aDepth)
 
 } // namespace
 
+unsigned long CGameRun::ConsoleWindowId() const
+{
+    return FindGameWindow(mDisplay, DefaultRootWindow(mDisplay), 2, std::string(Title) + " \u2013 Console");
+}
+
 void CGameRun::FindWindow()
 {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < deadline)
     {
-        mWindow = FindGameWindow(mDisplay, DefaultRootWindow(mDisplay), 2);
+        mWindow = FindGameWindow(mDisplay, DefaultRootWindow(mDisplay), 2, Title);
         if (mWindow != 0)
         {
             XRaiseWindow(mDisplay, mWindow);

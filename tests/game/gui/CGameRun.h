@@ -83,6 +83,8 @@ public:
     std::filesystem::path LocalDirectory() const { return mFolder / "home" / "Brindlemoor"; }
     _XDisplay* Display() const { return mDisplay; }
     unsigned long WindowId() const { return mWindow; }
+    // The log window while it is shown; 0 when it is not.
+    unsigned long ConsoleWindowId() const;
     std::filesystem::path DataDirectory() const { return mFolder / "Data"; }
 
 private:

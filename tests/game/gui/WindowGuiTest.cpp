@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/Gui/CXDriver.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -369,6 +371,28 @@ TEST(WindowGuiTest, TermInterruptAndHangUpEndTheRunLikeQuit)
         EXPECT_NE(log.find("Core module destroyed", received), std::string::npos) << log;
         EXPECT_NE(log.find("OpenGL context deleted", received), std::string::npos) << log;
     }
+}
+
+TEST(WindowGuiTest, TheLogWindowsCloseBoxHidesItAndF9ShowsItAgain)
+{
+    const GameTests::CWindowManager windowManager;
+    CGameRun game(TestProgram);
+    Display* display = game.Display();
+    Window console = 0;
+    ASSERT_TRUE(game.WaitUntil([&]() { return (console = game.ConsoleWindowId()) != 0; })) << game.Log();
+    const auto mapState = [&]()
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, console, &attributes);
+        return attributes.map_state;
+    };
+    // The close box, as the window manager sends it.
+    EngineTests::CXDriver().RequestClose(console);
+    EXPECT_TRUE(game.WaitUntil([&]() { return mapState() == IsUnmapped; }));
+    StartTestProgram(game); // the game goes on without it
+    XSetInputFocus(display, game.WindowId(), RevertToParent, CurrentTime);
+    game.Press("F9");
+    EXPECT_TRUE(game.WaitUntil([&]() { return mapState() == IsViewable; })) << game.Log();
 }
 
 TEST(WindowGuiTest, TheMainWindowDestroyedByAnotherProgramEndsTheRun)
