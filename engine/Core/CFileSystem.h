@@ -9,7 +9,7 @@ namespace Core
 
 // The engine's file system: data files live in "Data" beside the executable
 // (the build layout) or, when the program is installed, in the data folder named
-// after the executable ("share/brindlemoor" for "bin/brindlemoor"); local files
+// after the executable ("share/games/brindlemoor" for "games/brindlemoor"); local files
 // in a directory of the user's data folder ($XDG_DATA_HOME, else ~/.local/share)
 // named by the controller.
 class CFileSystem : public IFileSystem

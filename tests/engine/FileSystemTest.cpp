@@ -58,17 +58,18 @@ TEST_F(FileSystemTest, DataFilesLiveInDataBesideTheExecutable)
     EXPECT_EQ(mFileSystem.GetDataFilePath("/etc/hostname"), "/etc/hostname");
 }
 
-TEST_F(FileSystemTest, AnInstalledExecutableFindsItsDataFolderUnderShareAndTheBuildLayoutWins)
+TEST_F(FileSystemTest, AnInstalledGameFindsItsDataFolderUnderShareGamesAndTheBuildLayoutWins)
 {
     const auto prefix = mRoot.Path() / "usr";
-    const std::string executable = (prefix / "bin" / "brindlemoor").string();
-    std::filesystem::create_directories(prefix / "bin");
+    const std::string executable = (prefix / "games" / "brindlemoor").string();
+    std::filesystem::create_directories(prefix / "games");
     // Neither folder: the build layout's name, so a missing file names where it was looked for.
-    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "bin" / "Data").string());
-    std::filesystem::create_directories(prefix / "share" / "brindlemoor");
-    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "share" / "brindlemoor").string());
-    std::filesystem::create_directories(prefix / "bin" / "Data");
-    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "bin" / "Data").string());
+    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "games" / "Data").string());
+    std::filesystem::create_directories(prefix / "share" / "games" / "brindlemoor");
+    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable),
+              (prefix / "share" / "games" / "brindlemoor").string());
+    std::filesystem::create_directories(prefix / "games" / "Data");
+    EXPECT_EQ(Core::CFileSystem::GetDataDirectoryPath(executable), (prefix / "games" / "Data").string());
 }
 
 TEST_F(FileSystemTest, LocalDirectoryIsCreatedInsideTheDataHomeOnFirstUse)

@@ -67,11 +67,11 @@ fs::path InstallGuiTest::sDestDir;
 
 TEST_F(InstallGuiTest, TheInstalledGameStartsWithItsMenuFromTheInstalledDataAndQuits)
 {
-    CGameRun game(CGameRun::SSetup{{}, {}, Installed("bin/brindlemoor")});
+    CGameRun game(CGameRun::SSetup{{}, {}, Installed("games/brindlemoor")});
     int xSize = 0;
     int ySize = 0;
     const std::vector<std::uint32_t> title =
-        GameTests::LoadPicture(Installed("share/brindlemoor/Title.png"), xSize, ySize);
+        GameTests::LoadPicture(Installed("share/games/brindlemoor/Title.png"), xSize, ySize);
     ASSERT_TRUE(game.WaitFor([&](const std::vector<std::uint32_t>& aPicture)
                              { return GameTests::Near(aPicture[5 * 960 + 5], title[5 * 960 + 5]); }))
         << game.Log();
@@ -84,7 +84,7 @@ TEST_F(InstallGuiTest, TheInstalledGameStartsWithItsMenuFromTheInstalledDataAndQ
     EXPECT_EQ(game.Log().find("not found"), std::string::npos) << game.Log();
 }
 
-TEST_F(InstallGuiTest, TheDesktopFilesValidateAndTheDataIsReadOnly)
+TEST_F(InstallGuiTest, TheDesktopFilesValidateTheDataIsReadOnlyAndItsFontsAreTheSystemsOwn)
 {
     std::string output;
     EXPECT_EQ(RunCommand("desktop-file-validate '" + Installed("share/applications/org.brindlemoor.Brindlemoor.desktop").string() + "'",
@@ -99,19 +99,30 @@ TEST_F(InstallGuiTest, TheDesktopFilesValidateAndTheDataIsReadOnly)
         << output;
     for (const char* path : {"bin/qbrun", "share/man/man6/brindlemoor.6", "share/man/man1/qbrun.1",
                              "share/icons/hicolor/16x16/apps/brindlemoor.png",
-                             "share/icons/hicolor/256x256/apps/brindlemoor.png", "share/brindlemoor/RPG.BAS"})
+                             "share/icons/hicolor/256x256/apps/brindlemoor.png", "share/games/brindlemoor/RPG.BAS"})
     {
         EXPECT_TRUE(fs::is_regular_file(Installed(path))) << path;
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(Installed("share/brindlemoor")))
+    const fs::path data = Installed("share/games/brindlemoor");
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
     {
+        if (entry.is_symlink())
+        {
+            continue;
+        }
         struct stat status{};
         ASSERT_EQ(stat(entry.path().c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0222, 0u) << entry.path() << " is writable";
     }
+    for (const char* font : {"GoudyBookletter1911.otf", "Carlito-Regular.ttf"})
+    {
+        EXPECT_TRUE(fs::is_symlink(data / font)) << font << " is a copy";
+        EXPECT_TRUE(fs::read_symlink(data / font).string().starts_with("/usr/share/fonts/")) << font;
+        EXPECT_TRUE(fs::is_regular_file(data / font)) << font << " leads nowhere";
+    }
 }
 
-TEST(PackageTest, TheDebianPackageHoldsTheGameAndDependsOnTheLibrariesItLinks)
+TEST(PackageTest, TheDebianPackageHoldsTheGameDependsOnWhatItUsesAndPassesLintian)
 {
     std::string folder = (fs::temp_directory_path() / "brindlemoor-deb-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
@@ -122,8 +133,11 @@ TEST(PackageTest, TheDebianPackageHoldsTheGameAndDependsOnTheLibrariesItLinks)
     package = package.substr(0, package.find('\n'));
     std::string listing;
     ASSERT_EQ(RunCommand("dpkg-deb -c '" + package + "'", listing), 0) << listing;
-    for (const char* path : {"./usr/bin/brindlemoor", "./usr/bin/qbrun", "./usr/share/brindlemoor/RPG.BAS",
-                             "./usr/share/brindlemoor/Title.png",
+    for (const char* path : {"./usr/games/brindlemoor", "./usr/bin/qbrun", "./usr/share/games/brindlemoor/RPG.BAS",
+                             "./usr/share/games/brindlemoor/Title.png",
+                             "./usr/share/games/brindlemoor/Carlito-Regular.ttf -> "
+                             "../../fonts/truetype/crosextra/Carlito-Regular.ttf",
+                             "./usr/share/doc/brindlemoor/copyright", "./usr/share/doc/brindlemoor/changelog.gz",
                              "./usr/share/applications/org.brindlemoor.Brindlemoor.desktop",
                              "./usr/share/metainfo/org.brindlemoor.Brindlemoor.metainfo.xml",
                              "./usr/share/icons/hicolor/48x48/apps/brindlemoor.png",
@@ -134,10 +148,14 @@ TEST(PackageTest, TheDebianPackageHoldsTheGameAndDependsOnTheLibrariesItLinks)
     EXPECT_EQ(listing.find("/usr/local"), std::string::npos) << listing;
     std::string depends;
     ASSERT_EQ(RunCommand("dpkg-deb -f '" + package + "' Depends", depends), 0) << depends;
-    for (const char* library : {"libc6", "libx11-6", "libepoxy0", "libfreetype6", "libdevil1c2", "libxft2", "libgl1"})
+    for (const char* dependency : {"libc6", "libx11-6", "libepoxy0", "libfreetype6", "libdevil1c2", "libxft2", "libgl1",
+                                   "fonts-goudybookletter", "fonts-crosextra-carlito"})
     {
-        EXPECT_NE(depends.find(library), std::string::npos) << library << ": " << depends;
+        EXPECT_NE(depends.find(dependency), std::string::npos) << dependency << ": " << depends;
     }
+    std::string lint;
+    EXPECT_EQ(RunCommand("lintian --fail-on error '" + package + "'", lint), 0) << lint;
+    EXPECT_EQ(lint.find("E: "), std::string::npos) << lint;
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
