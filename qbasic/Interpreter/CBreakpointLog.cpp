@@ -17,6 +17,19 @@ std::string CBreakpointLog::ShowValue(const CValue& aValue) const
 {
     switch (aValue.Type())
     {
+    case EPrimitiveType::ArrayReference:
+        return "arrayref to " + mVariables.DeclaredIdentifier(aValue.Reference());
+    case EPrimitiveType::Reference:
+        return "ref to " + mVariables.DeclaredIdentifier(aValue.Reference());
+    default:
+        return ShowConstant(aValue);
+    }
+}
+
+std::string CBreakpointLog::ShowConstant(const CValue& aValue)
+{
+    switch (aValue.Type())
+    {
     case EPrimitiveType::Integer:
         return std::to_string(aValue.IntegralValue()) + "(%)";
     case EPrimitiveType::Long:
@@ -31,11 +44,10 @@ std::string CBreakpointLog::ShowValue(const CValue& aValue) const
     case EPrimitiveType::String:
         return "\"" + CCP437Encoder().Decode(aValue.StringValue()) + "\"";
     case EPrimitiveType::ArrayReference:
-        return "arrayref to " + mVariables.DeclaredIdentifier(aValue.Reference());
     case EPrimitiveType::Reference:
-        return "ref to " + mVariables.DeclaredIdentifier(aValue.Reference());
+        break;
     }
-    Util::FailContract("a known value kind", std::source_location::current());
+    Util::FailContract("a number or a string", std::source_location::current());
 }
 
 void CBreakpointLog::Hit(const Program::IInstruction& aInstruction,

@@ -25,6 +25,8 @@ public:
 
     // The display text of a value: 5(%), 5(&), 0.5(!), "text", ref to NAME, arrayref to NAME.
     std::string ShowValue(const Program::CValue& aValue) const;
+    // The same for a number or a string, which designates no variable.
+    static std::string ShowConstant(const Program::CValue& aValue);
     // Logs the breakpoint's line and each of aVariables, the stopped procedure's.
     void Hit(const Program::IInstruction& aInstruction, const CVariableCollection& aVariables) const;
 

@@ -59,7 +59,7 @@ QBasic::EKey ParseKeyName(const std::string& aName)
 const char* CRunOptions::Usage()
 {
     return "usage: qbrun [--command-line TEXT] [--keys LIST] [--data-dir DIR] [--save-dir DIR] "
-           "[--dump-variables] [--screen FILE.png] [--screen-raw FILE] [--audio FILE.wav] "
+           "[--dump-variables] [--dump-code] [--screen FILE.png] [--screen-raw FILE] [--audio FILE.wav] "
            "[--breakpoint LINE] [--seed N] PROGRAM.bas";
 }
 
@@ -124,6 +124,10 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
         else if (argument == "--dump-variables")
         {
             options.mDumpVariables = true;
+        }
+        else if (argument == "--dump-code")
+        {
+            options.mDumpCode = true;
         }
         else if (argument == "--screen")
         {

@@ -40,6 +40,8 @@ public:
     // Empty: the data directory.
     std::string mSaveDirectory;
     bool mDumpVariables = false;
+    // Print the flat code of every procedure instead of running the program.
+    bool mDumpCode = false;
     std::string mScreenPng;
     std::string mScreenRaw;
     // Empty: what the program plays is not recorded.

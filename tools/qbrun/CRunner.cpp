@@ -3,6 +3,7 @@
 #include "qbasic/CCP437Encoder.h"
 #include "qbasic/Interpreter/CEvaluator.h"
 #include "qbasic/Interpreter/CInterpreter.h"
+#include "qbasic/Interpreter/Machine/CCodeListing.h"
 #include "qbasic/Parser/CParser.h"
 #include "qbasic/Parser/CSourceError.h"
 #include "tools/qbrun/CHeadlessInput.h"
@@ -74,6 +75,11 @@ int CRunner::Run()
         return ExitParseError;
     }
 
+    if (mOptions.mDumpCode)
+    {
+        QBasic::Interpreter::Machine::CCodeListing::WriteProgram(std::cout, *parser.GetProgram());
+        return ExitEnded;
+    }
     if (mOptions.mSeed)
     {
         QBasic::Interpreter::CEvaluator::SeedRandom(*mOptions.mSeed);

@@ -237,7 +237,8 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
         Assignment(aInstruction, aIndex);
         break;
     case EInstructionKind::Branch:
-        EmitJump(SOperation::Jump(EOpcode::Jump, -1), As<Program::CBranchInstruction>(aInstruction).GetNextInstruction());
+        EmitJump(SOperation::Jump(EOpcode::Jump, -1),
+                 As<Program::CBranchInstruction>(aInstruction).GetNextInstruction());
         break;
     case EInstructionKind::If:
     {
@@ -272,7 +273,8 @@ void CCompiler::Instruction(const Program::IInstruction& aInstruction, std::int3
         const EOpcode test = local < 0        ? EOpcode::ForTest
                              : kind == Single ? EOpcode::ForTestLocalSingle
                                               : EOpcode::ForTestLocal;
-        EmitJump(SOperation::Loop(test, -1, instruction.GetStackOffset(), local), instruction.GetNextInstruction());
+        EmitJump(SOperation::Loop(test, -1, instruction.GetStackOffset(), local),
+                 instruction.GetNextInstruction());
         break;
     }
     case EInstructionKind::ForNext:

@@ -33,159 +33,159 @@ enum class ECompare : std::uint8_t
 // one is on top: the right operand of an operator is evaluated first, as the dialect has always
 // done. Typed operations trust the kinds the compiler proved; the Generic ones ask the
 // evaluator and keep every odd case.
-#define QB_OPCODE_TABLE(X)                                                                                   \
-    /* Stack and variables. Nop keeps a place for an instruction that does nothing. */                       \
-    X(Nop, None, 0, 0)                                                                                       \
-    X(PushConstant, Constant, 0, 1)                                                                          \
-    /* A local of the frame or a shared variable that holds its own value; */                                 \
-    /* the Number ones copy an INTEGER, LONG or SINGLE as a number. */                                        \
-    X(LoadLocal, Slot, 0, 1)                                                                                 \
-    X(LoadShared, Slot, 0, 1)                                                                                \
-    X(LoadLocalNumber, Slot, 0, 1)                                                                           \
-    X(LoadSharedNumber, Slot, 0, 1)                                                                          \
-    /* A parameter, which may lead to the caller's variable. */                                              \
-    X(LoadParameter, Parameter, 0, 1)                                                                        \
-    X(LoadLocalElement, Element, C, 1)                                                                       \
-    X(LoadSharedElement, Element, C, 1)                                                                      \
-    /* Any variable read, found the general way. */                                                          \
-    X(LoadVariable, Unit, C, 1)                                                                              \
-    /* The Reference that designates a variable, and the ArrayReference to a whole array. */                 \
-    X(LoadReference, Unit, C, 1)                                                                             \
-    X(LoadArray, Unit, C, 1)                                                                                 \
-    X(StoreLocal, Slot, 1, 0)                                                                                \
-    X(StoreShared, Slot, 1, 0)                                                                               \
-    X(StoreLocalNumber, Slot, 1, 0)                                                                          \
-    X(StoreSharedNumber, Slot, 1, 0)                                                                         \
-    /* The value on top, its element's subscripts under it. */                                               \
-    X(StoreLocalElement, Element, 1 + C, 0)                                                                  \
-    X(StoreSharedElement, Element, 1 + C, 0)                                                                 \
-    X(StoreParameter, Parameter, 1, 0)                                                                       \
-    /* The running FUNCTION's result, kept in the first slot of its frame. */                                \
-    X(StoreResult, None, 1, 0)                                                                               \
-    X(StoreResultNumber, None, 1, 0)                                                                         \
-    X(StoreVariable, Unit, 1 + C, 0)                                                                         \
-    /* s$ = s$ + top, in the variable's own bytes. */                                                        \
-    X(AppendLocal, Slot, 1, 0)                                                                               \
-    /* An INTEGER or LONG local set from locals of its kind, x = y + z or x = y - z: the */                   \
-    /* commonest step of a loop, in one operation instead of four. */                                        \
-    X(AddLocalsInteger, LocalsArithmetic, 0, 0)                                                              \
-    X(SubtractLocalsInteger, LocalsArithmetic, 0, 0)                                                         \
-    X(AddLocalsLong, LocalsArithmetic, 0, 0)                                                                 \
-    X(SubtractLocalsLong, LocalsArithmetic, 0, 0)                                                            \
-    /* The same with a constant right operand, x = y + 1 or x = y - 1. */                                    \
-    X(StepLocalInteger, LocalStep, 0, 0)                                                                     \
-    X(StepLocalLong, LocalStep, 0, 0)                                                                        \
-    /* An INTEGER or LONG local or parameter plus a constant, pushed: the i + 1 of a */                      \
-    /* subscript, the n - 1 of a recursive call. */                                                          \
-    X(LocalPlusInteger, LocalPlus, 0, 1)                                                                     \
-    X(LocalPlusLong, LocalPlus, 0, 1)                                                                        \
-    X(ParameterPlusInteger, ParameterPlus, 0, 1)                                                             \
-    X(ParameterPlusLong, ParameterPlus, 0, 1)                                                                \
-                                                                                                             \
-    /* Conversions of the operand at a depth; the Generic one for a kind the compiler */                     \
-    /* could not prove. */                                                                                   \
-    X(IntegerToLong, Conversion, 1 + C, 1 + C)                                                               \
-    X(IntegerToSingle, Conversion, 1 + C, 1 + C)                                                             \
-    X(LongToInteger, Conversion, 1 + C, 1 + C)                                                               \
-    X(LongToSingle, Conversion, 1 + C, 1 + C)                                                                \
-    X(SingleToInteger, Conversion, 1 + C, 1 + C)                                                             \
-    X(SingleToLong, Conversion, 1 + C, 1 + C)                                                                \
-    X(ConvertGeneric, Conversion, 1 + C, 1 + C)                                                              \
-                                                                                                             \
-    /* Arithmetic on the two top operands (left on top); the result replaces both. */                        \
-    X(AddInteger, None, 2, 1)                                                                                \
-    X(SubtractInteger, None, 2, 1)                                                                           \
-    X(MultiplyInteger, None, 2, 1)                                                                           \
-    X(AddIntegerConstant, Number, 1, 1)                                                                      \
-    X(SubtractIntegerConstant, Number, 1, 1)                                                                 \
-    X(AddLong, None, 2, 1)                                                                                   \
-    X(SubtractLong, None, 2, 1)                                                                              \
-    X(MultiplyLong, None, 2, 1)                                                                              \
-    X(AddLongConstant, Number, 1, 1)                                                                         \
-    X(SubtractLongConstant, Number, 1, 1)                                                                    \
-    X(AddSingle, None, 2, 1)                                                                                 \
-    X(SubtractSingle, None, 2, 1)                                                                            \
-    X(MultiplySingle, None, 2, 1)                                                                            \
-    X(DivideSingle, None, 2, 1)                                                                              \
-    X(IntegerDivideInteger, None, 2, 1)                                                                      \
-    X(IntegerDivideLong, None, 2, 1)                                                                         \
-    X(ModuloInteger, None, 2, 1)                                                                             \
-    X(ModuloLong, None, 2, 1)                                                                                \
-    X(And, None, 2, 1)                                                                                       \
-    X(Or, None, 2, 1)                                                                                        \
-    X(Xor, None, 2, 1)                                                                                       \
-    X(Concatenate, None, 2, 1)                                                                               \
-    /* INTEGER and LONG compare as the same 32-bit numbers. */                                               \
-    X(EqualNumber, None, 2, 1)                                                                               \
-    X(NotEqualNumber, None, 2, 1)                                                                            \
-    X(LessNumber, None, 2, 1)                                                                                \
-    X(LessOrEqualNumber, None, 2, 1)                                                                         \
-    X(GreaterNumber, None, 2, 1)                                                                             \
-    X(GreaterOrEqualNumber, None, 2, 1)                                                                      \
-    /* The top INTEGER or LONG against a constant number. */                                                 \
-    X(CompareConstant, CompareNumber, 1, 1)                                                                  \
-    X(EqualSingle, None, 2, 1)                                                                               \
-    X(NotEqualSingle, None, 2, 1)                                                                            \
-    X(LessSingle, None, 2, 1)                                                                                \
-    X(LessOrEqualSingle, None, 2, 1)                                                                         \
-    X(GreaterSingle, None, 2, 1)                                                                             \
-    X(GreaterOrEqualSingle, None, 2, 1)                                                                      \
-    X(EqualString, None, 2, 1)                                                                               \
-    X(NotEqualString, None, 2, 1)                                                                            \
-    X(BinaryGeneric, Operator, 2, 1)                                                                         \
-    X(NegateInteger, None, 1, 1)                                                                             \
-    X(NegateLong, None, 1, 1)                                                                                \
-    X(NegateSingle, None, 1, 1)                                                                              \
-    X(NotIntegral, None, 1, 1)                                                                               \
-    X(UnaryGeneric, Operator, 1, 1)                                                                          \
-                                                                                                             \
-    /* Functions. INKEY$ without a key suspends in Builtin. */                                               \
-    X(Builtin, Builtin, C, 1)                                                                                \
-    /* CHR$ of an INTEGER or LONG; MID$ of a string, a LONG start and a LONG length. */                      \
-    X(Chr, None, 1, 1)                                                                                       \
-    X(Mid, None, 3, 1)                                                                                       \
-    /* The arguments' place holds the one result. */                                                         \
-    X(CallFunction, Call, C, 1)                                                                              \
-                                                                                                             \
-    /* Control flow. */                                                                                      \
-    X(Jump, Jump, 0, 0)                                                                                      \
-    X(JumpIfZero, Jump, 1, 0)                                                                                \
-    X(JumpIfNotZero, Jump, 1, 0)                                                                             \
-    /* A comparison of two INTEGER or LONG numbers and a jump when it does not hold: the */                  \
-    /* condition of nearly every IF and DO WHILE. */                                                         \
-    X(JumpUnlessEqual, Jump, 2, 0)                                                                           \
-    X(JumpUnlessNotEqual, Jump, 2, 0)                                                                        \
-    X(JumpUnlessLess, Jump, 2, 0)                                                                            \
-    X(JumpUnlessLessOrEqual, Jump, 2, 0)                                                                     \
-    X(JumpUnlessGreater, Jump, 2, 0)                                                                         \
-    X(JumpUnlessGreaterOrEqual, Jump, 2, 0)                                                                  \
-    /* The same for the top INTEGER or LONG, an INTEGER or LONG local, or a parameter */                     \
-    /* (the test that ends a recursion), against a constant number. */                                       \
-    X(JumpUnlessConstant, JumpCompare, 1, 0)                                                                 \
-    X(JumpUnlessLocalConstant, JumpLocalCompare, 0, 0)                                                       \
-    X(JumpUnlessParameterConstant, JumpParameterCompare, 0, 0)                                               \
-    /* ForTest leaves the loop when the variable is past the end; ForNext steps it and goes */               \
-    /* on in the body. The Local ones for an INTEGER, LONG or SINGLE local. */                               \
-    X(ForTest, Loop, 0, 0)                                                                                   \
-    X(ForNext, Loop, 0, 0)                                                                                   \
-    X(ForTestLocal, Loop, 0, 0)                                                                              \
-    X(ForNextLocal, Loop, 0, 0)                                                                              \
-    X(ForTestLocalSingle, Loop, 0, 0)                                                                        \
-    X(ForNextLocalSingle, Loop, 0, 0)                                                                        \
-    /* Pop a value into a scratch slot; SetForStep's must not be 0; AssignScratchTarget */                   \
-    /* assigns it through the Reference the slot holds. */                                                   \
-    X(SetScratch, Scratch, 1, 0)                                                                             \
-    X(SetForStep, Scratch, 1, 0)                                                                             \
-    X(AssignScratchTarget, Scratch, 1, 0)                                                                    \
-    /* Compares the SELECT value with the top, which the result replaces. */                                 \
-    X(CaseTest, CaseTest, 1, 1)                                                                              \
-    X(CallSub, Call, C, 0)                                                                                   \
-    /* The end of a SUB's or FUNCTION's code, and of the main code: the program has ended. */                \
-    X(Return, None, 0, 0)                                                                                    \
-    X(End, None, 0, 0)                                                                                       \
-    /* Patched over the first operation of an instruction on a breakpoint line. */                           \
-    X(Breakpoint, None, 0, 0)                                                                                \
-    /* Statements that reach files, graphics and the byte view. */                                           \
+#define QB_OPCODE_TABLE(X)                                                                                  \
+    /* Stack and variables. Nop keeps a place for an instruction that does nothing. */                      \
+    X(Nop, None, 0, 0)                                                                                      \
+    X(PushConstant, Constant, 0, 1)                                                                         \
+    /* A local of the frame or a shared variable that holds its own value; */                               \
+    /* the Number ones copy an INTEGER, LONG or SINGLE as a number. */                                      \
+    X(LoadLocal, Slot, 0, 1)                                                                                \
+    X(LoadShared, Slot, 0, 1)                                                                               \
+    X(LoadLocalNumber, Slot, 0, 1)                                                                          \
+    X(LoadSharedNumber, Slot, 0, 1)                                                                         \
+    /* A parameter, which may lead to the caller's variable. */                                             \
+    X(LoadParameter, Parameter, 0, 1)                                                                       \
+    X(LoadLocalElement, Element, C, 1)                                                                      \
+    X(LoadSharedElement, Element, C, 1)                                                                     \
+    /* Any variable read, found the general way. */                                                         \
+    X(LoadVariable, Unit, C, 1)                                                                             \
+    /* The Reference that designates a variable, and the ArrayReference to a whole array. */                \
+    X(LoadReference, Unit, C, 1)                                                                            \
+    X(LoadArray, Unit, C, 1)                                                                                \
+    X(StoreLocal, Slot, 1, 0)                                                                               \
+    X(StoreShared, Slot, 1, 0)                                                                              \
+    X(StoreLocalNumber, Slot, 1, 0)                                                                         \
+    X(StoreSharedNumber, Slot, 1, 0)                                                                        \
+    /* The value on top, its element's subscripts under it. */                                              \
+    X(StoreLocalElement, Element, 1 + C, 0)                                                                 \
+    X(StoreSharedElement, Element, 1 + C, 0)                                                                \
+    X(StoreParameter, Parameter, 1, 0)                                                                      \
+    /* The running FUNCTION's result, kept in the first slot of its frame. */                               \
+    X(StoreResult, None, 1, 0)                                                                              \
+    X(StoreResultNumber, None, 1, 0)                                                                        \
+    X(StoreVariable, Unit, 1 + C, 0)                                                                        \
+    /* s$ = s$ + top, in the variable's own bytes. */                                                       \
+    X(AppendLocal, Slot, 1, 0)                                                                              \
+    /* An INTEGER or LONG local set from locals of its kind, x = y + z or x = y - z: the */                 \
+    /* commonest step of a loop, in one operation instead of four. */                                       \
+    X(AddLocalsInteger, LocalsArithmetic, 0, 0)                                                             \
+    X(SubtractLocalsInteger, LocalsArithmetic, 0, 0)                                                        \
+    X(AddLocalsLong, LocalsArithmetic, 0, 0)                                                                \
+    X(SubtractLocalsLong, LocalsArithmetic, 0, 0)                                                           \
+    /* The same with a constant right operand, x = y + 1 or x = y - 1. */                                   \
+    X(StepLocalInteger, LocalStep, 0, 0)                                                                    \
+    X(StepLocalLong, LocalStep, 0, 0)                                                                       \
+    /* An INTEGER or LONG local or parameter plus a constant, pushed: the i + 1 of a */                     \
+    /* subscript, the n - 1 of a recursive call. */                                                         \
+    X(LocalPlusInteger, LocalPlus, 0, 1)                                                                    \
+    X(LocalPlusLong, LocalPlus, 0, 1)                                                                       \
+    X(ParameterPlusInteger, ParameterPlus, 0, 1)                                                            \
+    X(ParameterPlusLong, ParameterPlus, 0, 1)                                                               \
+                                                                                                            \
+    /* Conversions of the operand at a depth; the Generic one for a kind the compiler */                    \
+    /* could not prove. */                                                                                  \
+    X(IntegerToLong, Conversion, 1 + C, 1 + C)                                                              \
+    X(IntegerToSingle, Conversion, 1 + C, 1 + C)                                                            \
+    X(LongToInteger, Conversion, 1 + C, 1 + C)                                                              \
+    X(LongToSingle, Conversion, 1 + C, 1 + C)                                                               \
+    X(SingleToInteger, Conversion, 1 + C, 1 + C)                                                            \
+    X(SingleToLong, Conversion, 1 + C, 1 + C)                                                               \
+    X(ConvertGeneric, Conversion, 1 + C, 1 + C)                                                             \
+                                                                                                            \
+    /* Arithmetic on the two top operands (left on top); the result replaces both. */                       \
+    X(AddInteger, None, 2, 1)                                                                               \
+    X(SubtractInteger, None, 2, 1)                                                                          \
+    X(MultiplyInteger, None, 2, 1)                                                                          \
+    X(AddIntegerConstant, Number, 1, 1)                                                                     \
+    X(SubtractIntegerConstant, Number, 1, 1)                                                                \
+    X(AddLong, None, 2, 1)                                                                                  \
+    X(SubtractLong, None, 2, 1)                                                                             \
+    X(MultiplyLong, None, 2, 1)                                                                             \
+    X(AddLongConstant, Number, 1, 1)                                                                        \
+    X(SubtractLongConstant, Number, 1, 1)                                                                   \
+    X(AddSingle, None, 2, 1)                                                                                \
+    X(SubtractSingle, None, 2, 1)                                                                           \
+    X(MultiplySingle, None, 2, 1)                                                                           \
+    X(DivideSingle, None, 2, 1)                                                                             \
+    X(IntegerDivideInteger, None, 2, 1)                                                                     \
+    X(IntegerDivideLong, None, 2, 1)                                                                        \
+    X(ModuloInteger, None, 2, 1)                                                                            \
+    X(ModuloLong, None, 2, 1)                                                                               \
+    X(And, None, 2, 1)                                                                                      \
+    X(Or, None, 2, 1)                                                                                       \
+    X(Xor, None, 2, 1)                                                                                      \
+    X(Concatenate, None, 2, 1)                                                                              \
+    /* INTEGER and LONG compare as the same 32-bit numbers. */                                              \
+    X(EqualNumber, None, 2, 1)                                                                              \
+    X(NotEqualNumber, None, 2, 1)                                                                           \
+    X(LessNumber, None, 2, 1)                                                                               \
+    X(LessOrEqualNumber, None, 2, 1)                                                                        \
+    X(GreaterNumber, None, 2, 1)                                                                            \
+    X(GreaterOrEqualNumber, None, 2, 1)                                                                     \
+    /* The top INTEGER or LONG against a constant number. */                                                \
+    X(CompareConstant, CompareNumber, 1, 1)                                                                 \
+    X(EqualSingle, None, 2, 1)                                                                              \
+    X(NotEqualSingle, None, 2, 1)                                                                           \
+    X(LessSingle, None, 2, 1)                                                                               \
+    X(LessOrEqualSingle, None, 2, 1)                                                                        \
+    X(GreaterSingle, None, 2, 1)                                                                            \
+    X(GreaterOrEqualSingle, None, 2, 1)                                                                     \
+    X(EqualString, None, 2, 1)                                                                              \
+    X(NotEqualString, None, 2, 1)                                                                           \
+    X(BinaryGeneric, Operator, 2, 1)                                                                        \
+    X(NegateInteger, None, 1, 1)                                                                            \
+    X(NegateLong, None, 1, 1)                                                                               \
+    X(NegateSingle, None, 1, 1)                                                                             \
+    X(NotIntegral, None, 1, 1)                                                                              \
+    X(UnaryGeneric, Operator, 1, 1)                                                                         \
+                                                                                                            \
+    /* Functions. INKEY$ without a key suspends in Builtin. */                                              \
+    X(Builtin, Builtin, C, 1)                                                                               \
+    /* CHR$ of an INTEGER or LONG; MID$ of a string, a LONG start and a LONG length. */                     \
+    X(Chr, None, 1, 1)                                                                                      \
+    X(Mid, None, 3, 1)                                                                                      \
+    /* The arguments' place holds the one result. */                                                        \
+    X(CallFunction, Call, C, 1)                                                                             \
+                                                                                                            \
+    /* Control flow. */                                                                                     \
+    X(Jump, Jump, 0, 0)                                                                                     \
+    X(JumpIfZero, Jump, 1, 0)                                                                               \
+    X(JumpIfNotZero, Jump, 1, 0)                                                                            \
+    /* A comparison of two INTEGER or LONG numbers and a jump when it does not hold: the */                 \
+    /* condition of nearly every IF and DO WHILE. */                                                        \
+    X(JumpUnlessEqual, Jump, 2, 0)                                                                          \
+    X(JumpUnlessNotEqual, Jump, 2, 0)                                                                       \
+    X(JumpUnlessLess, Jump, 2, 0)                                                                           \
+    X(JumpUnlessLessOrEqual, Jump, 2, 0)                                                                    \
+    X(JumpUnlessGreater, Jump, 2, 0)                                                                        \
+    X(JumpUnlessGreaterOrEqual, Jump, 2, 0)                                                                 \
+    /* The same for the top INTEGER or LONG, an INTEGER or LONG local, or a parameter */                    \
+    /* (the test that ends a recursion), against a constant number. */                                      \
+    X(JumpUnlessConstant, JumpCompare, 1, 0)                                                                \
+    X(JumpUnlessLocalConstant, JumpLocalCompare, 0, 0)                                                      \
+    X(JumpUnlessParameterConstant, JumpParameterCompare, 0, 0)                                              \
+    /* ForTest leaves the loop when the variable is past the end; ForNext steps it and goes */              \
+    /* on in the body. The Local ones for an INTEGER, LONG or SINGLE local. */                              \
+    X(ForTest, Loop, 0, 0)                                                                                  \
+    X(ForNext, Loop, 0, 0)                                                                                  \
+    X(ForTestLocal, Loop, 0, 0)                                                                             \
+    X(ForNextLocal, Loop, 0, 0)                                                                             \
+    X(ForTestLocalSingle, Loop, 0, 0)                                                                       \
+    X(ForNextLocalSingle, Loop, 0, 0)                                                                       \
+    /* Pop a value into a scratch slot; SetForStep's must not be 0; AssignScratchTarget */                  \
+    /* assigns it through the Reference the slot holds. */                                                  \
+    X(SetScratch, Scratch, 1, 0)                                                                            \
+    X(SetForStep, Scratch, 1, 0)                                                                            \
+    X(AssignScratchTarget, Scratch, 1, 0)                                                                   \
+    /* Compares the SELECT value with the top, which the result replaces. */                                \
+    X(CaseTest, CaseTest, 1, 1)                                                                             \
+    X(CallSub, Call, C, 0)                                                                                  \
+    /* The end of a SUB's or FUNCTION's code, and of the main code: the program has ended. */               \
+    X(Return, None, 0, 0)                                                                                   \
+    X(End, None, 0, 0)                                                                                      \
+    /* Patched over the first operation of an instruction on a breakpoint line. */                          \
+    X(Breakpoint, None, 0, 0)                                                                               \
+    /* Statements that reach files, graphics and the byte view. */                                          \
     X(Statement, Statement, C, 0)
 
 #define QB_OPCODE_ENUM(aName, aLayout, aPops, aPushes) aName,

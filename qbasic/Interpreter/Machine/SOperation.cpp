@@ -32,7 +32,8 @@ SOperation SOperation::Slot(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aL
     return Make(aOpcode, EOperandLayout::Slot, aSlot, aLeaf, 0);
 }
 
-SOperation SOperation::Element(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aLeaf, std::int32_t aSubscripts)
+SOperation SOperation::Element(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aLeaf,
+                               std::int32_t aSubscripts)
 {
     return Make(aOpcode, EOperandLayout::Element, aSlot, aLeaf, aSubscripts);
 }
@@ -53,7 +54,8 @@ SOperation SOperation::LocalsArithmetic(EOpcode aOpcode, std::int32_t aTarget, s
     return Make(aOpcode, EOperandLayout::LocalsArithmetic, aTarget, aLeft, aRight);
 }
 
-SOperation SOperation::LocalStep(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aSlot, std::int32_t aAddend)
+SOperation SOperation::LocalStep(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aSlot,
+                                 std::int32_t aAddend)
 {
     return Make(aOpcode, EOperandLayout::LocalStep, aTarget, aSlot, aAddend);
 }
@@ -63,7 +65,8 @@ SOperation SOperation::LocalPlus(EOpcode aOpcode, std::int32_t aSlot, std::int32
     return Make(aOpcode, EOperandLayout::LocalPlus, aSlot, 0, aAddend);
 }
 
-SOperation SOperation::ParameterPlus(EOpcode aOpcode, std::int32_t aUnit, std::uint16_t aSlot, std::int32_t aAddend)
+SOperation SOperation::ParameterPlus(EOpcode aOpcode, std::int32_t aUnit, std::uint16_t aSlot,
+                                     std::int32_t aAddend)
 {
     return Make(aOpcode, EOperandLayout::ParameterPlus, aUnit, 0, aAddend, ECompare{}, aSlot);
 }
@@ -95,7 +98,8 @@ SOperation SOperation::Builtin(std::int32_t aFunction, std::int32_t aArguments)
 
 SOperation SOperation::Call(EOpcode aOpcode, std::int32_t aProcedure, std::int32_t aArguments)
 {
-    return Make(aOpcode, EOperandLayout::Call, aProcedure, aOpcode == EOpcode::CallFunction ? 1 : 0, aArguments);
+    return Make(aOpcode, EOperandLayout::Call, aProcedure, aOpcode == EOpcode::CallFunction ? 1 : 0,
+                aArguments);
 }
 
 SOperation SOperation::Jump(EOpcode aOpcode, std::int32_t aTarget)
@@ -118,8 +122,8 @@ SOperation SOperation::JumpLocalCompare(std::int32_t aTarget, std::int32_t aSlot
 SOperation SOperation::JumpParameterCompare(std::int32_t aTarget, std::int32_t aUnit, std::uint16_t aSlot,
                                             std::int32_t aNumber, ECompare aComparison)
 {
-    return Make(EOpcode::JumpUnlessParameterConstant, EOperandLayout::JumpParameterCompare, aTarget, aUnit, aNumber,
-                aComparison, aSlot);
+    return Make(EOpcode::JumpUnlessParameterConstant, EOperandLayout::JumpParameterCompare, aTarget, aUnit,
+                aNumber, aComparison, aSlot);
 }
 
 SOperation SOperation::Loop(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aScratch, std::int32_t aLocal)

@@ -22,14 +22,17 @@ struct SOperation
     static SOperation Plain(EOpcode aOpcode);
     static SOperation Constant(std::int32_t aConstant);
     static SOperation Slot(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aLeaf);
-    static SOperation Element(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aLeaf, std::int32_t aSubscripts);
+    static SOperation Element(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aLeaf,
+                              std::int32_t aSubscripts);
     static SOperation Parameter(EOpcode aOpcode, std::int32_t aUnit, std::int32_t aSlot, std::int32_t aLeaf);
     static SOperation Unit(EOpcode aOpcode, std::int32_t aUnit, std::int32_t aSubscripts);
     static SOperation LocalsArithmetic(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aLeft,
                                        std::int32_t aRight);
-    static SOperation LocalStep(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aSlot, std::int32_t aAddend);
+    static SOperation LocalStep(EOpcode aOpcode, std::int32_t aTarget, std::int32_t aSlot,
+                                std::int32_t aAddend);
     static SOperation LocalPlus(EOpcode aOpcode, std::int32_t aSlot, std::int32_t aAddend);
-    static SOperation ParameterPlus(EOpcode aOpcode, std::int32_t aUnit, std::uint16_t aSlot, std::int32_t aAddend);
+    static SOperation ParameterPlus(EOpcode aOpcode, std::int32_t aUnit, std::uint16_t aSlot,
+                                    std::int32_t aAddend);
     static SOperation Conversion(EOpcode aOpcode, std::int32_t aType, std::int32_t aDepth);
     static SOperation Number(EOpcode aOpcode, std::int32_t aNumber);
     static SOperation CompareNumber(std::int32_t aNumber, ECompare aComparison);

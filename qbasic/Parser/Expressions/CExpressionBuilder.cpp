@@ -89,7 +89,7 @@ std::vector<Program::CUnitPtr> CExpressionBuilder::MakeUnits() const
     return units;
 }
 
-bool CExpressionBuilder::BuiltinFunction(const SBuiltinFunctionInfo& aFunction)
+bool CExpressionBuilder::BuiltinFunction(const Program::SBuiltinFunctionInfo& aFunction)
 {
     return StartFunction(SExpressionNode::MakeBuiltinFunction(aFunction.Function, aFunction.ResultType),
                          {aFunction.Arguments.begin(), aFunction.Arguments.end()}, aFunction.ReferenceArgument,

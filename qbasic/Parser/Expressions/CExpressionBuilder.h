@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qbasic/Parser/Expressions/SBuiltinFunctionInfo.h"
+#include "qbasic/Program/Expressions/SBuiltinFunctionInfo.h"
 #include "qbasic/Parser/Expressions/SExpressionNode.h"
 #include "qbasic/Program/COperators.h"
 #include "qbasic/Program/CValue.h"
@@ -55,7 +55,7 @@ public:
     // Null when an operator has no type for its operands or the result cannot convert.
     Program::CExpressionPtr GetExpression(bool aReference);
 
-    bool BuiltinFunction(const SBuiltinFunctionInfo& aFunction);
+    bool BuiltinFunction(const Program::SBuiltinFunctionInfo& aFunction);
     // aProcedureIndex: the FUNCTION's index in the program.
     bool UserFunction(Program::CIdentifier aName, std::int32_t aProcedureIndex, Program::EPrimitiveType aType,
                       std::vector<Program::EPrimitiveType> aArgumentTypes);

@@ -98,7 +98,7 @@ bool CExpressionParser::Symbol(std::string_view aSymbol)
     {
         return Top().BinaryOperator(*binaryOperator);
     }
-    if (const SBuiltinFunctionInfo* function = FindBuiltinFunction(aSymbol))
+    if (const Program::SBuiltinFunctionInfo* function = Program::FindBuiltinFunction(aSymbol))
     {
         return Top().BuiltinFunction(*function);
     }

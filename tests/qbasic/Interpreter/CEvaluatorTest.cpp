@@ -1,6 +1,7 @@
 #include "qbasic/Interpreter/CEvaluator.h"
 
 #include "FakeEvaluatorState.h"
+#include "OperatorCases.h"
 #include "qbasic/Program/CName.h"
 
 #include <gtest/gtest.h>
@@ -20,48 +21,6 @@ using Program::EBinaryOperator;
 using Program::EBuiltinFunction;
 using Program::EPrimitiveType;
 using Program::EUnaryOperator;
-
-CValue I(std::int32_t aValue)
-{
-    return CValue::Integer(aValue);
-}
-CValue L(std::int32_t aValue)
-{
-    return CValue::Long(aValue);
-}
-CValue S(float aValue)
-{
-    return CValue::Single(aValue);
-}
-CValue Text(const char* aValue)
-{
-    return CValue::String(aValue);
-}
-
-// One line per outcome, so that a table states kind, value and message in one string.
-std::string Describe(const CValue& aValue)
-{
-    std::ostringstream text;
-    switch (aValue.Type())
-    {
-    case EPrimitiveType::Integer:
-        text << aValue.IntegralValue() << "%";
-        break;
-    case EPrimitiveType::Long:
-        text << aValue.IntegralValue() << "&";
-        break;
-    case EPrimitiveType::Single:
-        text << aValue.SingleValue() << "!";
-        break;
-    case EPrimitiveType::String:
-        text << '"' << aValue.StringValue() << '"';
-        break;
-    default:
-        text << "reference";
-        break;
-    }
-    return text.str();
-}
 
 class CEvaluatorTest : public ::testing::Test
 {
@@ -130,65 +89,7 @@ TEST_F(CEvaluatorTest, ConversionsRoundHalvesAwayFromZeroAndCheckRanges)
 
 TEST_F(CEvaluatorTest, BinaryOperatorsComputeInTheirResultType)
 {
-    using enum EBinaryOperator;
-    const auto integer = EPrimitiveType::Integer;
-    const auto longType = EPrimitiveType::Long;
-    const auto single = EPrimitiveType::Single;
-    struct SCase
-    {
-        CValue mLeft;
-        EBinaryOperator mOperator;
-        CValue mRight;
-        EPrimitiveType mResultType;
-        std::string mExpected;
-    };
-    const std::vector<SCase> cases{
-        {I(32767), Add, I(1), integer, "Integer value out of range."},
-        {I(32767), Add, I(1), longType, "32768&"},
-        {L(2147483647), Add, I(1), longType, "Long value out of range."},
-        {L(70000), Add, I(1), integer, "Integer value out of range."}, // the LONG operand converts first
-        {S(2.5f), Add, I(1), integer, "4%"},                            // and a SINGLE one is rounded
-        {L(16777217), Add, I(0), single, "1.67772e+07!"},
-        {I(2), Add, S(0.5f), single, "2.5!"},
-        {I(-32768), Subtract, I(1), integer, "Integer value out of range."},
-        {I(5), Subtract, I(7), integer, "-2%"},
-        {I(300), Multiply, I(300), integer, "Integer value out of range."},
-        {I(300), Multiply, I(300), longType, "90000&"},
-        {L(65536), Multiply, L(65536), longType, "Long value out of range."},
-        {I(-7), IntegerDivide, I(2), integer, "-3%"},
-        {I(-32768), IntegerDivide, I(-1), integer, "Integer value out of range."},
-        {L(-2147483647 - 1), IntegerDivide, I(-1), longType, "Long value out of range."},
-        {I(7), Divide, I(2), single, "3.5!"},
-        {I(5), IntegerDivide, I(0), integer, "Division by 0."},
-        {I(5), Divide, I(0), single, "Division by 0."},
-        {S(2.6f), IntegerDivide, I(2), integer, "1%"}, // operands are rounded first: 3 \ 2
-        {I(1), Add, I(1), EPrimitiveType::String, "Unable to convert add result to specified type."},
-        {I(1), Multiply, I(1), EPrimitiveType::String,
-         "Unable to convert multiply result to specified type."},
-        {I(1), Divide, I(1), EPrimitiveType::String, "Unable to convert divide result to specified type."},
-        {I(1), Subtract, I(1), EPrimitiveType::String, "Binary operator failed."},
-        {Text("a"), Add, I(1), integer, "Unable to convert value to integer."},
-        {Text("a"), Add, Text("b"), longType, "Unable to convert value to long."},
-        {Text("ab"), Concatenate, Text("cd"), EPrimitiveType::String, "\"abcd\""},
-        {Text("ab"), Concatenate, I(1), EPrimitiveType::String, "Binary operator failed."},
-        // Strings end at 32767 bytes.
-        {CValue::String(CByteString(32766, 'a')), Concatenate, Text("b"), EPrimitiveType::String,
-         "\"" + std::string(32766, 'a') + "b\""},
-        {CValue::String(CByteString(32767, 'a')), Concatenate, Text("b"), EPrimitiveType::String,
-         "Out of string space."},
-        {I(2), Power, I(3), integer, "Binary operator failed."},
-        {I(-7), Modulo, I(2), integer, "-1%"},
-        {I(7), Modulo, I(-2), integer, "1%"},
-        {L(100000), Modulo, I(7), longType, "5&"},
-        {I(5), Modulo, I(0), integer, "Division by 0."},
-        {S(7.0f), Modulo, I(2), longType, "Binary operator failed."},
-        {I(-1), And, I(255), integer, "255%"},
-        {I(12), Or, I(3), integer, "15%"},
-        {I(-1), Xor, I(1), integer, "-2%"},
-        {L(-65536), And, I(-1), longType, "-65536&"},
-        {Text("a"), Or, I(1), integer, "Binary operator failed."},
-    };
-    for (const SCase& testCase : cases)
+    for (const SBinaryCase& testCase : BinaryOperatorCases())
     {
         EXPECT_EQ(Outcome(mEvaluator.BinaryOperator(testCase.mLeft, testCase.mRight, testCase.mOperator,
                                                     testCase.mResultType)),
@@ -200,40 +101,7 @@ TEST_F(CEvaluatorTest, BinaryOperatorsComputeInTheirResultType)
 
 TEST_F(CEvaluatorTest, ComparisonsGiveMinusOneForTrue)
 {
-    using enum EBinaryOperator;
-    struct SCase
-    {
-        CValue mLeft;
-        EBinaryOperator mOperator;
-        CValue mRight;
-        std::string mExpected;
-    };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::vector<SCase> cases{
-        {Text("abc"), Equal, Text("abc"), "-1%"},
-        {Text("abc"), Equal, Text("abcd"), "0%"},
-        {Text("abc"), NotEqual, Text("abcd"), "-1%"},
-        {Text(""), Equal, Text(""), "-1%"},
-        {I(3), Equal, S(3.0f), "-1%"},
-        {L(70000), Equal, I(4464), "0%"}, // compared as LONG, not wrapped to 16 bits
-        {S(0.5f), NotEqual, I(0), "-1%"},
-        {Text("a"), Equal, I(1), "Unable to compare the specified operand type."},
-        {Text("a"), NotEqual, I(1), "Unable to compare (<>) the specified operand type."},
-        {I(1), Equal, Text("a"), "Unable to convert value to integer."},
-        {S(1.0f), NotEqual, Text("a"), "Unable to convert value to single."},
-        {I(1), Less, I(2), "-1%"},
-        {L(-70000), Less, I(-5), "-1%"},
-        {I(2), LessOrEqual, S(1.5f), "0%"},
-        {S(2.5f), Greater, I(2), "-1%"},
-        {I(2), GreaterOrEqual, I(2), "-1%"},
-        {S(nan), Less, I(1), "0%"},
-        {S(nan), GreaterOrEqual, S(nan), "0%"},
-        {S(nan), Equal, S(nan), "0%"},
-        {S(nan), NotEqual, S(nan), "-1%"},
-        {L(16777217), Equal, S(16777216.0f), "-1%"}, // compared as SINGLE, where they are one number
-        {Text("a"), Less, Text("b"), "Binary operator failed."},
-    };
-    for (const SCase& testCase : cases)
+    for (const SBinaryCase& testCase : ComparisonCases())
     {
         EXPECT_EQ(Outcome(mEvaluator.BinaryOperator(testCase.mLeft, testCase.mRight, testCase.mOperator,
                                                     EPrimitiveType::Integer)),
@@ -245,25 +113,7 @@ TEST_F(CEvaluatorTest, ComparisonsGiveMinusOneForTrue)
 
 TEST_F(CEvaluatorTest, UnaryOperators)
 {
-    using enum EUnaryOperator;
-    struct SCase
-    {
-        EUnaryOperator mOperator;
-        CValue mOperand;
-        std::string mExpected;
-    };
-    const std::vector<SCase> cases{
-        {Negate, I(5), "-5%"},
-        {Negate, I(-32768), "Integer value out of range."},
-        {Negate, L(-2147483647 - 1), "-2147483648&"},
-        {Negate, S(1.5f), "-1.5!"},
-        {Negate, Text("a"), "Unary operator failed."},
-        {Not, I(0), "-1%"},
-        {Not, I(-32768), "32767%"},
-        {Not, L(0), "-1&"},
-        {Not, S(1.0f), "Unary operator failed."},
-    };
-    for (const SCase& testCase : cases)
+    for (const SUnaryCase& testCase : UnaryOperatorCases())
     {
         EXPECT_EQ(Outcome(mEvaluator.UnaryOperator(testCase.mOperator, testCase.mOperand)),
                   testCase.mExpected)

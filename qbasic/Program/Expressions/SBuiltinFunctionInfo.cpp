@@ -1,13 +1,12 @@
-#include "qbasic/Parser/Expressions/SBuiltinFunctionInfo.h"
+#include "qbasic/Program/Expressions/SBuiltinFunctionInfo.h"
+
+#include "util/Contracts.h"
 
 #include <algorithm>
 #include <array>
 
-namespace QBasic::Parser
+namespace QBasic::Program
 {
-
-using Program::EBuiltinFunction;
-using Program::EPrimitiveType;
 
 namespace
 {
@@ -54,4 +53,11 @@ const SBuiltinFunctionInfo* FindBuiltinFunction(std::string_view aKeyword)
     return found == Functions.end() ? nullptr : &*found;
 }
 
-} // namespace QBasic::Parser
+const SBuiltinFunctionInfo& BuiltinFunctionInfo(EBuiltinFunction aFunction)
+{
+    const auto found = std::ranges::find(Functions, aFunction, &SBuiltinFunctionInfo::Function);
+    Util::Require(found != Functions.end(), "every built-in function has its row");
+    return *found;
+}
+
+} // namespace QBasic::Program
