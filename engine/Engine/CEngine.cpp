@@ -149,9 +149,10 @@ bool CEngine::Initialise()
     }
     LoadSettings();
 
+    const Platform::SScreenArea monitor = Platform::CurrentMonitor(mConnection->Get(), mConnection->Screen());
     mMainWindow = std::make_unique<CMainWindow>(*this, *mConnection);
     mMainWindow->Create(mControllerOptions->DisplayXSize(), mControllerOptions->DisplayYSize(),
-                        mControllerOptions->PixelScale(), RememberedWindowState(), mIdentity);
+                        mControllerOptions->PixelScale(), RememberedWindowState(monitor), monitor, mIdentity);
     mConsoleWindow->Show();
 
     mRenderingContext = Platform::CreateRenderingContextForDevice(
@@ -385,16 +386,14 @@ bool CEngine::OnKeyUp(Kestrel::EKey aKey)
     return true;
 }
 
-CWindowSettings::SState CEngine::RememberedWindowState() const
+CWindowSettings::SState CEngine::RememberedWindowState(const Platform::SScreenArea& aMonitor) const
 {
     const Kestrel::CControllerOptions& options = *mControllerOptions;
-    const CWindowSettings::SState natural{options.DisplayXSize(), options.DisplayYSize(), false};
+    const CWindowSettings::SState natural{options.DisplayXSize(), options.DisplayYSize()};
     const CWindowSettings::SState smallest{options.DisplayXSize() / options.PixelScale() / 2,
-                                           options.DisplayYSize() / options.PixelScale() / 2, false};
-    // A size larger than the screen (a smaller monitor since) is not kept.
-    Display* display = mConnection->Get();
-    const CWindowSettings::SState largest{DisplayWidth(display, mConnection->Screen()),
-                                          DisplayHeight(display, mConnection->Screen()), false};
+                                           options.DisplayYSize() / options.PixelScale() / 2};
+    // A size larger than the monitor (a smaller monitor since) is not kept.
+    const CWindowSettings::SState largest{aMonitor.mXSize, aMonitor.mYSize};
     return CWindowSettings::Read(mSettings, natural, smallest, largest);
 }
 

@@ -99,8 +99,9 @@ private:
     // The settings file's path; empty when the controller names no local
     // directory or it cannot be had.
     std::string SettingsPath();
-    // The main window's size and full-screen state as the player left them.
-    CWindowSettings::SState RememberedWindowState() const;
+    // The main window's size and states as the player left them, for a window
+    // on aMonitor.
+    CWindowSettings::SState RememberedWindowState(const Platform::SScreenArea& aMonitor) const;
     void LoadSettings();
     void SaveSettings();
 

@@ -72,7 +72,8 @@ void CMainWindow::SetInputHandler(Kestrel::IInputHandler* aInputHandler)
 }
 
 void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale,
-                         const CWindowSettings::SState& aState, const Platform::SWindowIdentity& aIdentity)
+                         const CWindowSettings::SState& aState, const Platform::SScreenArea& aMonitor,
+                         const Platform::SWindowIdentity& aIdentity)
 {
     Util::Require(aState.mXSize > 0 && aState.mYSize > 0, "the window size is positive");
     Util::Require(mWindow == None, "the main window is created once");
@@ -80,7 +81,8 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     mXSize = aState.mXSize;
     mYSize = aState.mYSize;
     mPicture = mFit->Fit(mXSize, mYSize);
-    mWindowedSize = mEarlierWindowedSize = CWindowSettings::SState{mXSize, mYSize, false};
+    mWindowedSize = mEarlierWindowedSize = CWindowSettings::SState{mXSize, mYSize, false, false};
+    mAwaitingFirstSize = !aState.mFullscreen && !aState.mMaximised;
     Display* display = mConnection.Get();
     const int screen = mConnection.Screen();
 
@@ -96,10 +98,11 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     }
     mColormap = XCreateColormap(display, mConnection.Root(), visual, AllocNone);
 
-    // No window manager decorations are known here, so the client rectangle is
-    // what gets centred.
-    const int x = (DisplayWidth(display, screen) - mXSize) / 2;
-    const int y = (DisplayHeight(display, screen) - mYSize) / 2;
+    // On one monitor, not across the seam between two. No window manager
+    // decorations are known here, so the client rectangle is what gets centred.
+    int x = 0;
+    int y = 0;
+    Platform::CentreIn(aMonitor, mXSize, mYSize, x, y);
     XSetWindowAttributes attributes{};
     attributes.colormap = mColormap;
     attributes.background_pixel = BlackPixel(display, screen);
@@ -113,11 +116,10 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     mConnection.Register(mWindow, *this);
 
     // Any size from half the picture's source size up: smaller than that nothing
-    // can be made out.
+    // can be made out. No position is asked for: a window manager places the
+    // window by its own rules, which know the panels and the player's habits.
     XSizeHints* hints = XAllocSizeHints();
-    hints->flags = USPosition | PPosition | PMinSize;
-    hints->x = x;
-    hints->y = y;
+    hints->flags = PMinSize;
     hints->min_width = std::max(1, aDisplayXSize / aPixelScale / 2);
     hints->min_height = std::max(1, aDisplayYSize / aPixelScale / 2);
     XSetWMNormalHints(display, mWindow, hints);
@@ -137,11 +139,22 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     XSetWMProtocols(display, mWindow, protocols, 2);
     mState = mConnection.Intern("_NET_WM_STATE");
     mStateFullscreen = mConnection.Intern("_NET_WM_STATE_FULLSCREEN");
+    mStateMaximisedVert = mConnection.Intern("_NET_WM_STATE_MAXIMIZED_VERT");
+    mStateMaximisedHorz = mConnection.Intern("_NET_WM_STATE_MAXIMIZED_HORZ");
+    std::vector<Atom> states;
     if (aState.mFullscreen)
     {
-        // Asked for before the window is shown, a window manager maps it full screen.
+        states.push_back(mStateFullscreen);
+    }
+    if (aState.mMaximised)
+    {
+        states.insert(states.end(), {mStateMaximisedVert, mStateMaximisedHorz});
+    }
+    if (!states.empty())
+    {
+        // Asked for before the window is shown, a window manager maps it so.
         XChangeProperty(display, mWindow, mState, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&mStateFullscreen), 1);
+                        reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     }
 
     mArrowCursor = XCreateFontCursor(display, XC_left_ptr);
@@ -161,7 +174,7 @@ void CMainWindow::GetSize(std::int32_t& aDisplayXSize, std::int32_t& aDisplayYSi
 
 CWindowSettings::SState CMainWindow::State() const
 {
-    return CWindowSettings::SState{mWindowedSize.mXSize, mWindowedSize.mYSize, mFullscreen};
+    return CWindowSettings::SState{mWindowedSize.mXSize, mWindowedSize.mYSize, mFullscreen, mMaximised};
 }
 
 void CMainWindow::Close()
@@ -324,6 +337,11 @@ void CMainWindow::OnWindowDestroyed()
 
 void CMainWindow::OnConfigure(int aXSize, int aYSize)
 {
+    if (mAwaitingFirstSize)
+    {
+        mAwaitingFirstSize = false;
+        mSizeImposed = aXSize != mXSize || aYSize != mYSize;
+    }
     if (aXSize == mXSize && aYSize == mYSize)
     {
         return;
@@ -331,10 +349,10 @@ void CMainWindow::OnConfigure(int aXSize, int aYSize)
     mXSize = aXSize;
     mYSize = aYSize;
     mPicture = mFit->Fit(mXSize, mYSize);
-    if (!mFullscreen)
+    if (!mFullscreen && !mMaximised && !mSizeImposed)
     {
         mEarlierWindowedSize = mWindowedSize;
-        mWindowedSize = CWindowSettings::SState{mXSize, mYSize, false};
+        mWindowedSize = CWindowSettings::SState{mXSize, mYSize, false, false};
     }
     Redraw();
 }
@@ -363,30 +381,34 @@ void CMainWindow::OnClientMessage(const XClientMessageEvent& aEvent)
 
 void CMainWindow::OnStateChanged()
 {
-    Display* display = mConnection.Get();
-    const int screen = mConnection.Screen();
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    bool fullscreen = false;
-    if (XGetWindowProperty(display, mWindow, mState, 0, 64, False, XA_ATOM, &type, &format, &count,
+    std::vector<Atom> states;
+    if (XGetWindowProperty(mConnection.Get(), mWindow, mState, 0, 64, False, XA_ATOM, &type, &format, &count,
                            &after, &data) == Success &&
         data != nullptr)
     {
-        const auto* states = reinterpret_cast<const Atom*>(data);
-        fullscreen = std::find(states, states + count, mStateFullscreen) != states + count;
+        const auto* values = reinterpret_cast<const Atom*>(data);
+        states.assign(values, values + count);
         XFree(data);
     }
-    if (fullscreen && !mFullscreen && mWindowedSize.mXSize == mXSize && mWindowedSize.mYSize == mYSize &&
-        mXSize == DisplayWidth(display, screen) && mYSize == DisplayHeight(display, screen))
+    const auto has = [&](Atom aState) { return std::find(states.begin(), states.end(), aState) != states.end(); };
+    const bool fullscreen = has(mStateFullscreen);
+    const bool maximised = has(mStateMaximisedVert) && has(mStateMaximisedHorz);
+    const bool grewWithTheState = mWindowedSize.mXSize == mXSize && mWindowedSize.mYSize == mYSize &&
+                                  mXSize >= mEarlierWindowedSize.mXSize && mYSize >= mEarlierWindowedSize.mYSize &&
+                                  (mXSize > mEarlierWindowedSize.mXSize || mYSize > mEarlierWindowedSize.mYSize);
+    if (((fullscreen && !mFullscreen) || (maximised && !mMaximised)) && grewWithTheState)
     {
-        // The full-screen size came before the full-screen state and was taken
+        // The full-screen or maximised size came before the state and was taken
         // for a windowed one.
         mWindowedSize = mEarlierWindowedSize;
     }
     mFullscreen = fullscreen;
+    mMaximised = maximised;
 }
 
 void CMainWindow::ToggleFullscreen()

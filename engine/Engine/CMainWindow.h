@@ -9,6 +9,7 @@
 #include "engine/Platform/CDisplayConnection.h"
 #include "engine/Platform/CFrameCapture.h"
 #include "engine/Platform/IEventHandler.h"
+#include "engine/Platform/Monitors.h"
 #include "engine/Platform/SWindowIdentity.h"
 
 #include <epoxy/glx.h>
@@ -44,16 +45,18 @@ public:
     // The frame-buffer configuration the window was made for; null when the
     // server offers none that OpenGL can use.
     GLXFBConfig FrameBufferConfig() const { return mFrameBufferConfig; }
-    // Makes the window, shown, centred on the screen and on top, at the size and
-    // full-screen state of aState. The display size is a multiple of aPixelScale
-    // (see CPictureFit).
+    // Makes the window, shown and on top, at the size, full-screen and maximised
+    // state of aState: centred on aMonitor, unless a window manager places it
+    // where it prefers. The display size is a multiple of aPixelScale (see
+    // CPictureFit).
     void Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale,
-                const CWindowSettings::SState& aState, const Platform::SWindowIdentity& aIdentity);
+                const CWindowSettings::SState& aState, const Platform::SScreenArea& aMonitor,
+                const Platform::SWindowIdentity& aIdentity);
     // The size of the picture the controller draws: the display size fitted to the
     // window as it is now.
     void GetSize(std::int32_t& aDisplayXSize, std::int32_t& aDisplayYSize) const override;
-    // The size and full-screen state to remember for the next run: the last size
-    // the window had outside full screen.
+    // The state to remember for the next run: full screen and maximised, and the
+    // last size the window had outside them that the player chose.
     CWindowSettings::SState State() const;
     // Takes the window off the screen; the end of the run follows.
     void Close();
@@ -112,6 +115,8 @@ private:
     Atom mPing = None;
     Atom mState = None;
     Atom mStateFullscreen = None;
+    Atom mStateMaximisedVert = None;
+    Atom mStateMaximisedHorz = None;
     std::unique_ptr<Platform::CClipboard> mClipboard;
     // The last presented frame, once the OpenGL context exists.
     std::unique_ptr<Platform::CFrameCapture> mFrameCapture;
@@ -121,11 +126,17 @@ private:
     std::int32_t mXSize = 0;
     std::int32_t mYSize = 0;
     CPictureFit::SRectangle mPicture;
-    // The window manager shows the window full screen.
+    // The window manager shows the window full screen, or maximised.
     bool mFullscreen = false;
-    // The last two sizes outside full screen: a window manager may report the
-    // full-screen size before it reports the full-screen state, and then the one
-    // before is the size to remember.
+    bool mMaximised = false;
+    // The window manager's first answer to the mapping is still to come.
+    bool mAwaitingFirstSize = false;
+    // The window manager gave the window another size than it asked for at once,
+    // as a tiling one does: its sizes are its own, not the player's choice.
+    bool mSizeImposed = false;
+    // The last two sizes outside full screen and maximised: a window manager may
+    // report the new size before it reports the state, and then the one before
+    // is the size to remember.
     CWindowSettings::SState mWindowedSize;
     CWindowSettings::SState mEarlierWindowedSize;
     CHeldKeys mHeldKeys;

@@ -13,6 +13,7 @@ namespace
 constexpr const char* WidthKey = "window.width";
 constexpr const char* HeightKey = "window.height";
 constexpr const char* FullscreenKey = "window.fullscreen";
+constexpr const char* MaximisedKey = "window.maximised";
 
 std::optional<std::int32_t> ReadNumber(const Kestrel::ISettings& aSettings, const char* aKey,
                                        std::int32_t aMinimum, std::int32_t aMaximum)
@@ -44,6 +45,7 @@ CWindowSettings::SState CWindowSettings::Read(const Kestrel::ISettings& aSetting
         state.mYSize = *ySize;
     }
     state.mFullscreen = aSettings.Get(FullscreenKey) == "1";
+    state.mMaximised = aSettings.Get(MaximisedKey) == "1";
     return state;
 }
 
@@ -52,6 +54,7 @@ void CWindowSettings::Store(Kestrel::ISettings& aSettings, const SState& aState)
     aSettings.Set(WidthKey, std::to_string(aState.mXSize));
     aSettings.Set(HeightKey, std::to_string(aState.mYSize));
     aSettings.Set(FullscreenKey, aState.mFullscreen ? "1" : "0");
+    aSettings.Set(MaximisedKey, aState.mMaximised ? "1" : "0");
 }
 
 } // namespace Engine

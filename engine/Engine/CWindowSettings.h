@@ -7,9 +7,10 @@
 namespace Engine
 {
 
-// The main window's size and full-screen choice as the player left them,
-// remembered in the settings ("window.width", "window.height",
-// "window.fullscreen"). What the file holds is the player's and may be anything,
+// The main window's size, full-screen and maximised state as the player left
+// them, remembered in the settings ("window.width", "window.height",
+// "window.fullscreen", "window.maximised"). The size is the window's own size
+// outside full screen and maximised, where it goes back to from those. What the file holds is the player's and may be anything,
 // so a size that is not a number, or outside the limits, gives the default.
 class CWindowSettings
 {
@@ -19,6 +20,7 @@ public:
         std::int32_t mXSize = 0;
         std::int32_t mYSize = 0;
         bool mFullscreen = false;
+        bool mMaximised = false;
     };
 
     // aDefault when nothing usable is stored; sizes within [aMinimum, aMaximum].

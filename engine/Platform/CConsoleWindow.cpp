@@ -2,6 +2,7 @@
 
 #include "engine/Kestrel/CFatalError.h"
 #include "engine/Platform/CScrollBarGeometry.h"
+#include "engine/Platform/Monitors.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -61,9 +62,10 @@ CConsoleWindow::CConsoleWindow(CDisplayConnection& aConnection, const std::strin
     Kestrel::Check(mFont != nullptr, "XftFontOpenName() failed");
     mFontHeight = mFont->ascent + mFont->descent;
 
-    // Centred on the screen; the window manager's frame is not known here.
-    const int x = (DisplayWidth(mDisplay, screen) - ClientXSize) / 2;
-    const int y = (DisplayHeight(mDisplay, screen) - ClientYSize) / 2;
+    // Centred on one monitor; the window manager's frame is not known here.
+    int x = 0;
+    int y = 0;
+    CentreIn(CurrentMonitor(mDisplay, screen), ClientXSize, ClientYSize, x, y);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = WhitePixel(mDisplay, screen);
     attributes.event_mask = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |

@@ -1,5 +1,7 @@
 #include "engine/Platform/CMessageBox.h"
 
+#include "engine/Platform/Monitors.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -111,8 +113,9 @@ void CMessageBox::Run(const std::string& aCaption, const std::string& aMessage, 
     }
     Layout(aMessage);
     const int screen = DefaultScreen(mDisplay);
-    const int x = (DisplayWidth(mDisplay, screen) - mXSize) / 2;
-    const int y = (DisplayHeight(mDisplay, screen) - mYSize) / 2;
+    int x = 0;
+    int y = 0;
+    CentreIn(CurrentMonitor(mDisplay, screen), mXSize, mYSize, x, y);
     mWindow = XCreateSimpleWindow(mDisplay, RootWindow(mDisplay, screen), x, y, static_cast<unsigned>(mXSize),
                                   static_cast<unsigned>(mYSize), 0, 0, 0xF0F0F0);
     XSizeHints hints{};

@@ -16,12 +16,16 @@ SState Read(const std::string& aText)
 
 TEST(WindowSettingsTest, AStoredStateReadsBack)
 {
-    Core::CSettings settings;
-    Engine::CWindowSettings::Store(settings, SState{1024, 700, true});
-    const SState state = Read(settings.Format());
-    EXPECT_EQ(state.mXSize, 1024);
-    EXPECT_EQ(state.mYSize, 700);
-    EXPECT_TRUE(state.mFullscreen);
+    for (const SState& stored : {SState{1024, 700, true, false}, SState{800, 600, false, true}})
+    {
+        Core::CSettings settings;
+        Engine::CWindowSettings::Store(settings, stored);
+        const SState state = Read(settings.Format());
+        EXPECT_EQ(state.mXSize, stored.mXSize);
+        EXPECT_EQ(state.mYSize, stored.mYSize);
+        EXPECT_EQ(state.mFullscreen, stored.mFullscreen);
+        EXPECT_EQ(state.mMaximised, stored.mMaximised);
+    }
 }
 
 TEST(WindowSettingsTest, WhatIsNotAUsableSizeGivesTheDefaultSize)

@@ -9,6 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <atomic>
 #include <csignal>
@@ -280,6 +281,133 @@ TEST(WindowGuiTest, FullScreenTogglesWithF11AndAltEnterAndIsRememberedWithTheWin
     ASSERT_TRUE(game.WaitForSize(1280, 1024)) << "opened full screen";
     game.Press("F11");
     EXPECT_TRUE(game.WaitForSize(800, 600)) << "and back to the remembered size";
+}
+
+// Two monitors side by side on the test's screen for as long as this lives: the
+// left one aSeam pixels wide (taking the place of the screen's own monitor), the
+// right one the rest.
+class CTwoMonitors
+{
+public:
+    CTwoMonitors(Display* aDisplay, int aSeam) : mDisplay(aDisplay)
+    {
+        const Window root = DefaultRootWindow(aDisplay);
+        XRRScreenResources* resources = XRRGetScreenResources(aDisplay, root);
+        RROutput output = resources->noutput > 0 ? resources->outputs[0] : None;
+        const int xSize = DisplayWidth(aDisplay, DefaultScreen(aDisplay));
+        const int ySize = DisplayHeight(aDisplay, DefaultScreen(aDisplay));
+        Add("left", 0, aSeam, ySize, &output, 1);
+        Add("right", aSeam, xSize - aSeam, ySize, nullptr, 0);
+        XRRFreeScreenResources(resources);
+        XSync(aDisplay, False);
+    }
+    ~CTwoMonitors()
+    {
+        for (const char* name : {"left", "right"})
+        {
+            XRRDeleteMonitor(mDisplay, DefaultRootWindow(mDisplay), XInternAtom(mDisplay, name, False));
+        }
+        XSync(mDisplay, False);
+    }
+    CTwoMonitors(const CTwoMonitors&) = delete;
+    CTwoMonitors& operator=(const CTwoMonitors&) = delete;
+
+private:
+    void Add(const char* aName, int aX, int aXSize, int aYSize, RROutput* aOutputs, int aOutputCount)
+    {
+        XRRMonitorInfo* monitor = XRRAllocateMonitor(mDisplay, aOutputCount);
+        monitor->name = XInternAtom(mDisplay, aName, False);
+        monitor->x = aX;
+        monitor->width = aXSize;
+        monitor->height = aYSize;
+        monitor->mwidth = aXSize / 4;
+        monitor->mheight = aYSize / 4;
+        for (int index = 0; index < aOutputCount; ++index)
+        {
+            monitor->outputs[index] = aOutputs[index];
+        }
+        XRRSetMonitor(mDisplay, DefaultRootWindow(mDisplay), monitor);
+        XRRFreeMonitors(monitor);
+    }
+
+    Display* mDisplay;
+};
+
+TEST(WindowGuiTest, TheWindowOpensCentredOnTheMonitorUnderThePointer)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    struct SCase
+    {
+        int mSeam;
+        int mPointerX;
+        int mWindowX;
+    };
+    // The screen is 1280 wide: centred on it, the window would begin at 160.
+    for (const SCase& each : {SCase{1000, 100, 20}, SCase{280, 900, 300}})
+    {
+        const CTwoMonitors monitors(display, each.mSeam);
+        XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, each.mPointerX, 500);
+        XSync(display, False);
+        CGameRun game;
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        XTranslateCoordinates(game.Display(), game.WindowId(), DefaultRootWindow(game.Display()), 0, 0, &x, &y,
+                              &child);
+        EXPECT_EQ(x, each.mWindowX) << "seam at " << each.mSeam;
+        EXPECT_EQ(y, (1024 - 576) / 2);
+    }
+    XCloseDisplay(display);
+}
+
+// Asks the window manager to maximise or restore the game's window.
+void Maximise(CGameRun& aGame, bool aMaximised)
+{
+    Display* display = aGame.Display();
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = aGame.WindowId();
+    request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = aMaximised ? 1 : 0; // add or remove
+    request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    request.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    request.xclient.data.l[3] = 1;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &request);
+    XSync(display, False);
+}
+
+bool Larger(CGameRun& aGame)
+{
+    int xSize = 0;
+    int ySize = 0;
+    aGame.WindowSize(xSize, ySize);
+    return xSize > CGameRun::WindowXSize && ySize > CGameRun::WindowYSize;
+}
+
+TEST(WindowGuiTest, AWindowClosedMaximisedOpensMaximisedAndRestoresToItsOwnSize)
+{
+    const GameTests::CWindowManager windowManager;
+    std::string settings;
+    {
+        CGameRun game;
+        CGameRun::Settle(1s);
+        Maximise(game, true);
+        ASSERT_TRUE(game.WaitUntil([&]() { return Larger(game); }));
+        CGameRun::Settle(500ms);
+        game.Signal(SIGTERM);
+        ASSERT_EQ(game.WaitForExit(10s), 0) << game.Log();
+        settings = ReadFile(game.LocalDirectory() / "settings.conf");
+        EXPECT_NE(settings.find("window.maximised=1\n"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("window.width=960\n"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("window.height=576\n"), std::string::npos) << settings;
+    }
+    CGameRun game(CGameRun::SSetup{"", {{"settings.conf", settings}}, {}});
+    EXPECT_TRUE(game.WaitUntil([&]() { return Larger(game); })) << "opened maximised";
+    Maximise(game, false);
+    EXPECT_TRUE(game.WaitForSize(CGameRun::WindowXSize, CGameRun::WindowYSize)) << "restored to its own size";
 }
 
 TEST(WindowGuiTest, TheWindowNamesTheGameCarriesItsIconAndAnswersPings)
