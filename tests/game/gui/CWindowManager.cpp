@@ -9,8 +9,10 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -47,27 +49,34 @@ bool WindowManagerRuns()
 
 } // namespace
 
-CWindowManager::CWindowManager()
+CWindowManager::CWindowManager(EKind aKind)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char program[] = "openbox";
-    char noSession[] = "--sm-disable";
-    char* arguments[] = {program, noSession, nullptr};
-    const int result = posix_spawnp(&mProcess, program, &actions, nullptr, arguments, environ);
+    const std::vector<std::string> command =
+        aKind == EKind::Openbox
+            ? std::vector<std::string>{"openbox", "--sm-disable"}
+            : std::vector<std::string>{"i3", "-c", BRINDLEMOOR_SOURCE_DIR "/tests/game/gui/i3.conf"};
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+    {
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
+    const int result = posix_spawnp(&mProcess, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0)
     {
-        throw std::runtime_error("cannot start openbox: run scripts/install-deps");
+        throw std::runtime_error("cannot start " + command[0] + ": run scripts/install-deps");
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!WindowManagerRuns())
     {
         if (std::chrono::steady_clock::now() > deadline)
         {
-            throw std::runtime_error("openbox did not start");
+            throw std::runtime_error(command[0] + " did not start");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

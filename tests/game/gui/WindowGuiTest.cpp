@@ -410,6 +410,28 @@ TEST(WindowGuiTest, AWindowClosedMaximisedOpensMaximisedAndRestoresToItsOwnSize)
     EXPECT_TRUE(game.WaitForSize(CGameRun::WindowXSize, CGameRun::WindowYSize)) << "restored to its own size";
 }
 
+TEST(WindowGuiTest, UnderATilingWindowManagerTheLogFloatsAndTheTileSizeIsNotRemembered)
+{
+    const GameTests::CWindowManager windowManager(GameTests::CWindowManager::EKind::I3);
+    CGameRun game;
+    int xSize = 0;
+    int ySize = 0;
+    // The whole width but the tile's border: the log window floats instead of
+    // taking half of it.
+    EXPECT_TRUE(game.WaitUntil(
+        [&]()
+        {
+            game.WindowSize(xSize, ySize);
+            return xSize > 1200;
+        }))
+        << xSize << "x" << ySize;
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.WaitForExit(10s), 0) << game.Log();
+    const std::string settings = ReadFile(game.LocalDirectory() / "settings.conf");
+    EXPECT_NE(settings.find("window.width=960\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("window.height=576\n"), std::string::npos) << settings;
+}
+
 TEST(WindowGuiTest, TheWindowNamesTheGameCarriesItsIconAndAnswersPings)
 {
     CGameRun game;
