@@ -56,6 +56,9 @@ public:
     bool HoldsReference() const { return !mValues.empty() && mValues.front().HoldsReference(); }
     // Slots per element: 1, or the number of leaves of a record element.
     std::int32_t TypeSize() const { return mTypeSize; }
+    // The product of the dimensions: 1 for a variable that is no array, 0 for an array that
+    // was refused its memory.
+    std::int64_t ElementCount() const;
 
     // The slot index of an element (or of the scalar or record) and a record leaf; empty
     // for a wrong number of subscripts, a subscript outside its dimension or a record
@@ -159,8 +162,6 @@ private:
     bool Hold(std::int64_t aSlots);
     // Takes aSlots beside those held; false when they do not fit.
     bool TakeMore(std::int64_t aSlots);
-    // The product of the dimensions: 1 for a variable that is no array.
-    std::int64_t ElementCount() const;
     // Checks that aIndex names a slot.
     std::size_t CheckedIndex(std::int32_t aIndex) const;
     // The type of one element, or of the whole variable when it is no array.

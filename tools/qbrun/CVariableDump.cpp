@@ -51,7 +51,10 @@ void WriteVariable(std::ostream& aOut, const CInterpreter& aInterpreter, const S
     const bool isArray = type.Type() == EType::Array;
     const QBasic::Program::CType& elementType = isArray ? *type.SubType() : type;
     const std::int32_t leaves = elementType.Type() == EType::Record ? elementType.RecordSize() : 1;
-    for (std::size_t slot = 0; slot < values.size(); ++slot)
+    // An array refused for want of memory has no element (its dimensions are 0): it shows nothing.
+    const std::size_t slots =
+        isArray ? static_cast<std::size_t>(variable.ElementCount() * leaves) : values.size();
+    for (std::size_t slot = 0; slot < slots; ++slot)
     {
         const auto element = static_cast<std::int64_t>(slot / static_cast<std::size_t>(leaves));
         std::string label = name;
