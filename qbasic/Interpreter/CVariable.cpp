@@ -110,16 +110,10 @@ bool CVariable::Hold(std::int64_t aSlots)
         mBudget->Give(mHeldSlots);
     }
     mHeldSlots = 0;
-    return TakeMore(aSlots);
-}
-
-bool CVariable::TakeMore(std::int64_t aSlots)
-{
-    const bool fits =
-        mBudget != nullptr ? mBudget->Take(aSlots) : aSlots + mHeldSlots <= Program::Limits::MaxArraySlots;
+    const bool fits = mBudget != nullptr ? mBudget->Take(aSlots) : aSlots <= Program::Limits::MaxArraySlots;
     if (fits)
     {
-        mHeldSlots += aSlots;
+        mHeldSlots = aSlots;
     }
     return fits;
 }
@@ -198,11 +192,15 @@ CVariable::EResize CVariable::ResizeArray(std::span<const std::int32_t> aNewDime
     {
         return EResize::InvalidCount;
     }
-    // The new slots are made while the old ones still exist.
+    // The ceiling bounds what the arrays hold once the statement is done: the old slots are
+    // counted out before the new ones are counted in (both exist for a moment, within twice
+    // the ceiling at worst).
     const std::int64_t oldSlots = mHeldSlots;
     const std::int64_t newSlots = ArraySlots(aNewDimensions);
-    if (!TakeMore(newSlots))
+    if (!Hold(newSlots))
     {
+        const bool restored = Hold(oldSlots);
+        Util::Require(restored, "the slots just given back fit again");
         return EResize::OutOfMemory;
     }
     const std::int64_t newCount = newSlots / mTypeSize;
@@ -234,11 +232,6 @@ CVariable::EResize CVariable::ResizeArray(std::span<const std::int32_t> aNewDime
     }
     mDimensions.assign(aNewDimensions.begin(), aNewDimensions.end());
     mValues = std::move(values);
-    if (mBudget != nullptr)
-    {
-        mBudget->Give(oldSlots);
-    }
-    mHeldSlots = newSlots;
     return EResize::Resized;
 }
 

@@ -142,7 +142,7 @@ public:
     {
         Resized = 0,
         InvalidCount = 1, // a count below 1
-        OutOfMemory = 2,  // the budget has no room for the new slots beside the old ones
+        OutOfMemory = 2,  // the budget has no room for the new slots in place of the old ones
     };
     // REDIM: new element counts with as many dimensions as before. Elements whose
     // subscripts exist in both keep their values, new ones start at their initial values.
@@ -160,8 +160,6 @@ private:
     // Holds aSlots from the budget instead of the slots held so far; false, holding nothing,
     // when they do not fit.
     bool Hold(std::int64_t aSlots);
-    // Takes aSlots beside those held; false when they do not fit.
-    bool TakeMore(std::int64_t aSlots);
     // Checks that aIndex names a slot.
     std::size_t CheckedIndex(std::int32_t aIndex) const;
     // The type of one element, or of the whole variable when it is no array.

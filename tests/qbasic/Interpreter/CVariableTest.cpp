@@ -169,13 +169,15 @@ TEST(CVariableTest, ArraysHoldTheirSlotsFromTheBudgetWhileTheyExist)
         EXPECT_EQ(budget.Refused(), &hugeInfo);
         EXPECT_EQ(budget.Taken(), 2000);
         EXPECT_EQ(huge.GetOffset(std::vector{0, 0, 0, 0}, 0), std::nullopt);
-        // A REDIM needs room for the new slots while the old ones still exist.
-        ASSERT_TRUE(budget.Take(Program::Limits::MaxArraySlots - 2000 - 2999));
-        EXPECT_EQ(small.ResizeArray(std::vector{3000}), CVariable::EResize::OutOfMemory);
+        // A REDIM needs room for the new slots in place of the old ones: here 3000 in all.
+        ASSERT_TRUE(budget.Take(Program::Limits::MaxArraySlots - 3000));
+        EXPECT_EQ(small.ResizeArray(std::vector{3001}), CVariable::EResize::OutOfMemory);
         EXPECT_EQ(small.Values().size(), 2000u);
-        ASSERT_EQ(small.ResizeArray(std::vector{2999}), CVariable::EResize::Resized);
-        budget.Give(Program::Limits::MaxArraySlots - 2000 - 2999);
-        EXPECT_EQ(budget.Taken(), 2999);
+        EXPECT_EQ(budget.Taken(), Program::Limits::MaxArraySlots - 1000);
+        ASSERT_EQ(small.ResizeArray(std::vector{3000}), CVariable::EResize::Resized);
+        EXPECT_EQ(budget.Taken(), Program::Limits::MaxArraySlots);
+        budget.Give(Program::Limits::MaxArraySlots - 3000);
+        EXPECT_EQ(budget.Taken(), 3000);
     }
     EXPECT_EQ(budget.Taken(), 0);
 }
