@@ -13,20 +13,21 @@ class CStackFrame;
 
 // The interpreter's call stack; the last frame is the running one, the first the main code's.
 // The frames belong to the interpreter (the main code's) and to the pools of their
-// procedures. Its room for Limits::MaxCallDepth frames is taken once, so that the push of
-// every call is one store after the depth check it needs anyway.
+// procedures. Its room for the main code's frame and Limits::MaxCallDepth calls is taken
+// once, so that the push of every call is one store after the depth check it needs anyway.
 class CCallStack final
 {
 public:
-    CCallStack() : mFrames(std::make_unique<CStackFrame*[]>(Program::Limits::MaxCallDepth)) {}
+    CCallStack() : mFrames(std::make_unique<CStackFrame*[]>(Capacity)) {}
 
     CCallStack(const CCallStack&) = delete;
     CCallStack& operator=(const CCallStack&) = delete;
 
-    // False, pushing nothing, when the stack holds Limits::MaxCallDepth frames already.
+    // False, pushing nothing, when the stack holds the main code's frame and
+    // Limits::MaxCallDepth calls already.
     bool Push(CStackFrame* aFrame)
     {
-        if (mSize == Program::Limits::MaxCallDepth) [[unlikely]]
+        if (mSize == Capacity) [[unlikely]]
         {
             return false;
         }
@@ -48,6 +49,8 @@ public:
     CStackFrame* const* end() const { return mFrames.get() + mSize; }
 
 private:
+    static constexpr std::size_t Capacity = Program::Limits::MaxCallDepth + 1;
+
     std::unique_ptr<CStackFrame*[]> mFrames;
     std::size_t mSize = 0;
 };

@@ -28,8 +28,9 @@ inline bool FitsString(std::size_t aLength)
 // "Out of memory." at that statement (see CArrayBudget).
 inline constexpr std::int64_t MaxArraySlots = std::int64_t{1} << 21;
 
-// The deepest nesting of SUB and FUNCTION calls; a deeper recursion is a runaway program
-// and fails with "Out of stack space." instead of exhausting memory.
+// The deepest nesting of SUB and FUNCTION calls (the main code is not a call: it may call
+// this many procedures, each inside the one before); a deeper recursion is a runaway
+// program and fails with "Out of stack space." instead of exhausting memory.
 inline constexpr std::size_t MaxCallDepth = 10000;
 
 } // namespace QBasic::Program::Limits
