@@ -50,9 +50,9 @@ std::string CBreakpointLog::ShowConstant(const CValue& aValue)
     Util::FailContract("a number or a string", std::source_location::current());
 }
 
-void CBreakpointLog::Hit(const Program::IInstruction& aInstruction,
-                         const CVariableCollection& aVariables) const
+void CBreakpointLog::Hit(const Program::IInstruction& aInstruction, const CVariableCollection& aVariables)
 {
+    mLastLine = aInstruction.Line();
     // Lines are shown 1-based, as in every other message that names a source line.
     mLog.TraceLog("Breakpoint at line " + std::to_string(aInstruction.Line() + 1));
     mLog.TraceLog("Variables:");

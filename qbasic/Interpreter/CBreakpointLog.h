@@ -28,11 +28,14 @@ public:
     // The same for a number or a string, which designates no variable.
     static std::string ShowConstant(const Program::CValue& aValue);
     // Logs the breakpoint's line and each of aVariables, the stopped procedure's.
-    void Hit(const Program::IInstruction& aInstruction, const CVariableCollection& aVariables) const;
+    void Hit(const Program::IInstruction& aInstruction, const CVariableCollection& aVariables);
+    // The 0-based source line of the breakpoint hit last; -1 before any.
+    std::int32_t LastLine() const { return mLastLine; }
 
 private:
     IInterpreterLog& mLog;
     const CVariableAddressing& mVariables;
+    std::int32_t mLastLine = -1;
 };
 
 } // namespace QBasic::Interpreter

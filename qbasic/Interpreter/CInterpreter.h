@@ -87,6 +87,8 @@ public:
 
     // Execution stops before the first instruction of this 0-based source line.
     void AddBreakpoint(std::int32_t aLine);
+    // The 0-based source line of the breakpoint the program stopped at last; -1 before any.
+    std::int32_t BreakpointLine() const { return mBreakpointLog.LastLine(); }
     // True when the program has ended or failed; false when it waits for a key, stopped at
     // a breakpoint or took aBudget jumps and calls and is still running: the next Step goes
     // on from there.

@@ -125,7 +125,7 @@ int CRunner::Run()
         if (!interpreter.IsWaitingForKey())
         {
             status = ExitBreakpoint;
-            lastLine = "Breakpoint at line " + std::to_string(mOptions.mBreakpoints.front());
+            lastLine = "Breakpoint at line " + std::to_string(interpreter.BreakpointLine() + 1);
             break;
         }
         if (nextKey == mOptions.mKeys.size())
