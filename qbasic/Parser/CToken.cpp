@@ -1,6 +1,7 @@
 #include "qbasic/Parser/CToken.h"
 
 #include "qbasic/CCP437Encoder.h"
+#include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
 
 #include <charconv>
@@ -67,8 +68,16 @@ CValue CToken::ComputeValue(const CCP437Encoder& aCP437Encoder) const
         return NumberValue();
     case ETokenType::NumberFixed:
         return NumberFixedValue();
-    case ETokenType::StringLiteral:
-        return CValue::String(aCP437Encoder.Encode(mText));
+    case ETokenType::StringLiteral: {
+        CByteString bytes = aCP437Encoder.Encode(mText);
+        // No string of the language is longer, however it is made; a literal is refused
+        // where it stands rather than failing later, where it is measured.
+        if (!Program::Limits::FitsString(bytes.size()))
+        {
+            throw std::runtime_error(Program::Limits::OutOfStringSpace);
+        }
+        return CValue::String(std::move(bytes));
+    }
     default:
         Util::Require(false, "only literal tokens have a value");
         return {};

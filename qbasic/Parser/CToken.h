@@ -32,8 +32,9 @@ public:
 
     // The value of a Number, NumberFixed or StringLiteral token (precondition); the
     // null value for a %-suffixed Number outside the INTEGER range. Malformed digits,
-    // a malformed fixed-point text and a string character without a code page 437 form
-    // throw std::runtime_error with the reason.
+    // a malformed fixed-point text, a string character without a code page 437 form and
+    // a string longer than Limits::MaxStringLength bytes throw std::runtime_error with
+    // the reason.
     Program::CValue GetValue(const CCP437Encoder& aCP437Encoder);
 
     // The digits of aText in base aRadix (2 to 36), in 32-bit arithmetic that wraps

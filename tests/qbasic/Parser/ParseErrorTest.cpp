@@ -218,7 +218,12 @@ TEST(ParseErrorTest, MalformedTextAndUnconvertibleLiteralsStopTheLoadWithTheirPo
         const char* Source;
         const char* Message;
     };
+    // 32768 bytes in code page 437, one more than a string may hold; é is one byte there.
+    const std::string longLiteral = "x = 1\nx$ = \"" + Repeat("a", 32768) + "\"";
+    const std::string longConstant = "CONST BIG$ = \"" + Repeat("\xC3\xA9", 32768) + "\"";
     const SCase cases[] = {
+        {longLiteral.c_str(), "Error on line 2, char 5: Out of string space."},
+        {longConstant.c_str(), "Error on line 1, char 13: Out of string space."},
         {"y = 1\nx = &HZZ", "Error on line 2, char 4: Digit out of range"},
         {"x! = 1.5%", "Error on line 1, char 5: Invalid fixed-point number 1.5%"},
         {"x$ = \"\xE2\x82\xAC\"", "Error on line 1, char 5: Can't map unicode character to CP437"},
@@ -238,6 +243,11 @@ TEST(ParseErrorTest, MalformedTextAndUnconvertibleLiteralsStopTheLoadWithTheirPo
             EXPECT_STREQ(error.what(), test.Message);
         }
     }
+}
+
+TEST(ParseErrorTest, AStringLiteralMayHoldAsManyBytesAsAnyString)
+{
+    EXPECT_TRUE(ParseSource("CONST BIG$ = \"" + Repeat("\xC3\xA9", 32767) + "\"").Program);
 }
 
 } // namespace
