@@ -79,7 +79,12 @@ int main(int aArgc, char** aArgv)
     const auto wait = [seconds] { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
     CBenchHost host;
     std::unique_ptr<Audio::CAudioModule> audio;
-    const double made = Measure([&] { audio = std::make_unique<Audio::CAudioModule>(host, host); });
+    const double made = Measure(
+        [&]
+        {
+            audio = std::make_unique<Audio::CAudioModule>(host, host);
+            audio->SetMuted(false); // the device opens at the first call with sound on
+        });
     if (!audio->HasDevice())
     {
         return 1;

@@ -20,18 +20,6 @@ constexpr int EffectEndMargin = 30;
 CAudioModule::CAudioModule(Kestrel::ILogger& aLogger, Kestrel::ITimerFactory& aTimerFactory)
     : mLogger(aLogger), mTimerFactory(aTimerFactory)
 {
-    try
-    {
-        mOutput = std::make_unique<SOutput>();
-    }
-    catch (const std::exception& failure)
-    {
-        BecomeSilent(failure.what());
-        return;
-    }
-    mLogger.Log("Sound plays on " + mOutput->mDevice.Name());
-    mEffectTimer = &Engine::CTimer::Create(mTimerFactory, [this] { OnEffectEnd(); });
-    UpdateDevice();
 }
 
 CAudioModule::~CAudioModule() = default;
@@ -86,8 +74,29 @@ std::size_t CAudioModule::BufferCount() const
     return mOutput ? mOutput->mBuffers.Count() : 0;
 }
 
+void CAudioModule::OpenUnlessMuted()
+{
+    if (mMuted || mOpened)
+    {
+        return;
+    }
+    mOpened = true;
+    try
+    {
+        mOutput = std::make_unique<SOutput>();
+    }
+    catch (const std::exception& failure)
+    {
+        BecomeSilent(failure.what());
+        return;
+    }
+    mLogger.Log("Sound plays on " + mOutput->mDevice.Name());
+    mEffectTimer = &Engine::CTimer::Create(mTimerFactory, [this] { OnEffectEnd(); });
+}
+
 template <typename TStep> void CAudioModule::Guarded(TStep aStep)
 {
+    OpenUnlessMuted();
     if (!mOutput)
     {
         return;

@@ -24,8 +24,10 @@ namespace Audio
 // the device is paused whenever no source plays (muting pauses them), and the only timer,
 // armed once per sound effect, comes when the effect has ended, to pause it again.
 //
-// Without a device, or after OpenAL failed, the module is silent: one log line says why,
-// and every call is accepted.
+// The device is opened by the first call made while sound is on, so that a run started
+// muted touches no device (nor its driver's complaints) until the player turns sound
+// on. Without a device, or after OpenAL failed, the module is silent for the rest of the
+// run: one log line says why, and every call is accepted.
 class CAudioModule final : public Kestrel::IAudioModule
 {
   public:
@@ -40,7 +42,7 @@ class CAudioModule final : public Kestrel::IAudioModule
     void SetMuted(bool aMuted) override;
     bool Muted() const override { return mMuted; }
 
-    // False once the module is silent.
+    // False until the device is opened, and once the module is silent.
     bool HasDevice() const { return mOutput != nullptr; }
     std::size_t BufferCount() const;
 
@@ -55,7 +57,10 @@ class CAudioModule final : public Kestrel::IAudioModule
         bool mPaused = false;
     };
 
-    // Runs an OpenAL step; a failure makes the module silent instead of failing its caller.
+    // Opens the device, once, unless muted.
+    void OpenUnlessMuted();
+    // Runs an OpenAL step on the device, opened first if need be; a failure makes the
+    // module silent instead of failing its caller.
     template <typename TStep> void Guarded(TStep aStep);
     void BecomeSilent(const std::string& aWhy);
     // Brings the sources in line with the music asked for and the muting.
@@ -68,6 +73,7 @@ class CAudioModule final : public Kestrel::IAudioModule
     Kestrel::ILogger& mLogger;
     Kestrel::ITimerFactory& mTimerFactory;
     std::unique_ptr<SOutput> mOutput;
+    bool mOpened = false; // whether opening was tried, failed or not
     // Armed while a sound effect plays; created with the device.
     Engine::CTimer* mEffectTimer = nullptr;
     // The music playing, to go on with when asked for again.

@@ -77,11 +77,11 @@ TEST(AudioWaveOutput, LoopedMusicReachesTheDeviceAtItsPitchAndIsRenderedOnce)
     const std::filesystem::path output = host.Directory() / "out.wav";
     {
         Audio::CAudioModule audio(host.mLogger, host);
-        ASSERT_TRUE(audio.HasDevice())
-            << (host.mLogger.mMessages.empty() ? "" : host.mLogger.mMessages.back());
         // A quarter of a second of the A above middle C, looped for more than two rounds.
         const Music::CTune tune = Parse("T240 ML O3 A");
         audio.PlayMusic(tune, {});
+        ASSERT_TRUE(audio.HasDevice())
+            << (host.mLogger.mMessages.empty() ? "" : host.mLogger.mMessages.back());
         audio.PlayMusic(tune, {}); // the same music goes on
         std::this_thread::sleep_for(700ms);
         audio.StopMusic();
@@ -107,8 +107,8 @@ TEST(AudioWaveOutput, MutingSilencesAFileWritingDeviceAndTheMusicComesBackAfterw
     const std::filesystem::path output = host.Directory() / "out.wav";
     {
         Audio::CAudioModule audio(host.mLogger, host);
-        ASSERT_TRUE(audio.HasDevice());
         audio.PlayMusic(Parse("T240 ML O3 A"), {});
+        ASSERT_TRUE(audio.HasDevice());
         std::this_thread::sleep_for(300ms);
         audio.SetMuted(true);
         audio.PlayMusic(Parse("T240 ML O4 A"), {}); // music asked for while muted waits too
@@ -132,12 +132,32 @@ TEST(AudioWaveOutput, MutingSilencesAFileWritingDeviceAndTheMusicComesBackAfterw
     EXPECT_NEAR(MeasuredFrequency(unmuted, rate), 880.0, 4.0);
 }
 
+TEST(AudioWaveOutput, AMutedStartOpensNoDeviceUntilSoundIsTurnedOn)
+{
+    CAudioTestHost host(WaveConfiguration);
+    // The file-writing device makes its file when it is opened.
+    const std::filesystem::path output = host.Directory() / "out.wav";
+    std::filesystem::remove(output);
+    Audio::CAudioModule audio(host.mLogger, host);
+    audio.SetMuted(true);
+    audio.PlayMusic(Parse("T240 ML O3 A"), {});
+    audio.PlaySound(Music::CTune::Tone(880, 0.1));
+    EXPECT_FALSE(audio.HasDevice());
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_TRUE(host.mLogger.mMessages.empty());
+    audio.SetMuted(false);
+    EXPECT_TRUE(audio.HasDevice());
+    EXPECT_TRUE(std::filesystem::exists(output));
+    EXPECT_EQ(host.mLogger.mMessages, std::vector<std::string>{"Sound plays on Wave File Writer"});
+    EXPECT_EQ(audio.BufferCount(), 1U); // the music asked for while muted is ready to play
+}
+
 TEST(AudioWaveOutput, ASoundEffectArmsOneTimerForItsEndAndIsDroppedWhileMuted)
 {
     CAudioTestHost host(WaveConfiguration);
     Audio::CAudioModule audio(host.mLogger, host);
-    ASSERT_TRUE(audio.HasDevice());
     audio.PlaySound(Music::CTune::Tone(440, 0.2));
+    ASSERT_TRUE(audio.HasDevice());
     ASSERT_EQ(host.mStartedPeriods.size(), 1U);
     EXPECT_GE(host.mStartedPeriods[0], 200);
     audio.SetMuted(true);
