@@ -36,6 +36,17 @@ bool IsValidUTF8(IByteStream& aStream)
 
 EEncoding CTextDecoder::DetectEncoding(IByteStream& aStream)
 {
+    if (const std::optional<EEncoding> marked = ReadByteOrderMark(aStream))
+    {
+        return *marked;
+    }
+    // Text without a mark is UTF-8 on this platform, unless it cannot be: then it
+    // comes from an older Windows tool.
+    return IsValidUTF8(aStream) ? EEncoding::UTF8 : EEncoding::ANSI;
+}
+
+std::optional<EEncoding> CTextDecoder::ReadByteOrderMark(IByteStream& aStream)
+{
     const std::int64_t start = aStream.Position();
     std::array<std::uint8_t, 3> mark{};
     const std::size_t read = aStream.Read(mark);
@@ -53,10 +64,8 @@ EEncoding CTextDecoder::DetectEncoding(IByteStream& aStream)
     {
         return EEncoding::UTF8;
     }
-    // Text without a mark is UTF-8 on this platform, unless it cannot be: then it
-    // comes from an older Windows tool.
     aStream.Seek(start, ESeekOrigin::Begin);
-    return IsValidUTF8(aStream) ? EEncoding::UTF8 : EEncoding::ANSI;
+    return std::nullopt;
 }
 
 CTextDecoder::CTextDecoder(IByteStream& aStream, EEncoding aEncoding) : mStream(aStream), mEncoding(aEncoding)

@@ -4,6 +4,7 @@
 #include "util/IByteStream.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Util
 {
@@ -20,6 +21,9 @@ public:
     // names it (and is consumed); without one the text is UTF-8 when all of it is valid
     // UTF-8, and Windows-1252 otherwise. The position is left after the mark, if any.
     static EEncoding DetectEncoding(IByteStream& aStream);
+    // The encoding that a byte order mark at the stream's position names, the mark
+    // consumed; empty, the position unchanged, when no mark is there.
+    static std::optional<EEncoding> ReadByteOrderMark(IByteStream& aStream);
 
     // aEncoding is not EEncoding::Detect. The stream must outlive the decoder.
     CTextDecoder(IByteStream& aStream, EEncoding aEncoding);

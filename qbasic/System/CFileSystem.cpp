@@ -5,6 +5,7 @@
 #include "util/Contracts.h"
 
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace QBasic::System
@@ -110,10 +111,27 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
         return false;
     }
     Util::IByteStream& stream = file->second.DataStream();
-    Util::CTextDecoder decoder(stream, file->second.TextEncoding());
+    const std::optional<Util::EEncoding> encoding = file->second.LineEncoding(mEncoder);
+    std::optional<Util::CTextDecoder> decoder;
+    if (encoding)
+    {
+        decoder.emplace(stream, *encoding);
+    }
+    // A character of decoded text, or one raw code page 437 byte, which is its own character.
+    const auto readChar = [&stream, &decoder](char32_t& aChar)
+    {
+        if (decoder)
+        {
+            return decoder->ReadChar(aChar);
+        }
+        std::uint8_t byte = 0;
+        const bool read = stream.ReadByte(byte);
+        aChar = byte;
+        return read;
+    };
     aLine.clear();
     char32_t c = 0;
-    while (decoder.ReadChar(c))
+    while (readChar(c))
     {
         if (c == LineFeed)
         {
@@ -124,7 +142,7 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
             // CR LF and a lone CR both end the line; a character after a lone CR starts
             // the next.
             const std::int64_t next = stream.Position();
-            if (decoder.ReadChar(c) && c != LineFeed)
+            if (readChar(c) && c != LineFeed)
             {
                 stream.Seek(next, Util::ESeekOrigin::Begin);
             }
@@ -135,17 +153,21 @@ bool CFileSystem::ReadLine(std::int32_t aNumber, CByteString& aLine)
             mErrors.SetError(Program::Limits::OutOfStringSpace);
             return false;
         }
-        if (!AppendCP437(c, aLine))
+        if (!decoder)
+        {
+            aLine.push_back(static_cast<char>(c));
+        }
+        else if (!AppendCP437(c, aLine))
         {
             mErrors.SetError("Can't map unicode character to CP437.");
             return false;
         }
     }
-    if (decoder.Malformed())
+    if (decoder && decoder->Malformed())
     {
         // The rest of the file would be lost without a word.
-        mErrors.SetError("Malformed " + std::string(Util::EncodingName(decoder.Encoding())) +
-                                   " text in file.");
+        mErrors.SetError("Malformed " + std::string(Util::EncodingName(decoder->Encoding())) +
+                         " text in file.");
         return false;
     }
     return true;

@@ -22,10 +22,10 @@ public:
     virtual bool Close(std::int32_t aNumber) = 0;
     // The smallest number >= 1 that is not open.
     virtual std::int32_t FreeFile() = 0;
-    // One line of a file opened for Input, without its line end, in code page 437. The
-    // file's text is decoded as its encoding (detected on the first line: a byte order
-    // mark, else UTF-8 when valid, else Windows-1252); malformed text and characters
-    // outside code page 437 are run-time errors.
+    // One line of a file opened for Input, without its line end, in code page 437: the
+    // file's bytes as they are, or its text decoded when a byte order mark names its
+    // encoding or it reads as UTF-8 beyond ASCII (see CFileInfo::LineEncoding); in decoded
+    // text, malformed text and characters outside code page 437 are run-time errors.
     virtual bool ReadLine(std::int32_t aNumber, CByteString& aLine) = 0;
     // EOF: true when the position has reached the size. (Named EndOfFile because
     // EOF is a macro of the C library.)

@@ -129,7 +129,7 @@ TEST_F(CFileSystemTest, LineInputEndsLinesAtLfCrLfAndLoneCr)
     EXPECT_EQ(EndOfFile(2), true);
 }
 
-TEST_F(CFileSystemTest, LineInputDecodesTheTextIntoCodePage437)
+TEST_F(CFileSystemTest, LineInputPassesCodePage437BytesAndDecodesTextThatSaysItsEncoding)
 {
     struct SCase
     {
@@ -141,7 +141,11 @@ TEST_F(CFileSystemTest, LineInputDecodesTheTextIntoCodePage437)
         {"UTF-8 without a mark, control bytes kept",
          "caf\xC3\xA9\t\x01\r\n\xE2\x96\x91",
          {"caf\x82\t\x01", "\xB0"}},
-        {"not UTF-8: Windows-1252", "caf\xE9\r\xB0", {"caf\x82", "\xF8"}},
+        {"not UTF-8: code page 437 bytes as they are", "caf\x82\r\xE9", {"caf\x82", "\xE9"}},
+        {"UTF-8 with a character outside code page 437, no mark: bytes as they are",
+         "\xE2\x82\xAC\xC3\xA9",
+         {"\xE2\x82\xAC\xC3\xA9"}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\xA9", {"\x82"}},
         {"UTF-16 with its mark",
          std::string("\xFF\xFE"
                      "a\0\r\0\xE9\0",
@@ -172,7 +176,7 @@ TEST_F(CFileSystemTest, LineInputReportsTextItCannotDecode)
     ASSERT_TRUE(mFiles.Open(1, EFileMode::Input, "bad.txt"));
     EXPECT_EQ(ReadLine(1), "ok");
     EXPECT_EQ(ReadLine(1), std::nullopt);
-    mExternal.mFiles["euro.txt"] = Bytes("\xE2\x82\xAC");
+    mExternal.mFiles["euro.txt"] = Bytes("\xEF\xBB\xBF\xE2\x82\xAC");
     ASSERT_TRUE(mFiles.Open(2, EFileMode::Input, "euro.txt"));
     EXPECT_EQ(ReadLine(2), std::nullopt);
     EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Malformed UTF-8 text in file.",
