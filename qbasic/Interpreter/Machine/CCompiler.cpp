@@ -1,5 +1,6 @@
 #include "qbasic/Interpreter/Machine/CCompiler.h"
 
+#include "qbasic/Interpreter/Machine/CFusion.h"
 #include "qbasic/Program/CProcedureInfo.h"
 #include "qbasic/Program/Expressions/CBinaryOperatorUnit.h"
 #include "qbasic/Program/Expressions/CBuiltinFunctionUnit.h"
@@ -125,51 +126,9 @@ EOpcode Comparison(EBinaryOperator aOperator, EPrimitiveType aKind)
     }
 }
 
-// The jump that replaces a comparison of two 32-bit numbers and the JumpIfZero after it.
-EOpcode FusedJump(EOpcode aComparison)
-{
-    switch (aComparison)
-    {
-    case EOpcode::EqualNumber:
-        return EOpcode::JumpUnlessEqual;
-    case EOpcode::NotEqualNumber:
-        return EOpcode::JumpUnlessNotEqual;
-    case EOpcode::LessNumber:
-        return EOpcode::JumpUnlessLess;
-    case EOpcode::LessOrEqualNumber:
-        return EOpcode::JumpUnlessLessOrEqual;
-    case EOpcode::GreaterNumber:
-        return EOpcode::JumpUnlessGreater;
-    case EOpcode::GreaterOrEqualNumber:
-        return EOpcode::JumpUnlessGreaterOrEqual;
-    default:
-        return EOpcode::Nop;
-    }
-}
-
 bool IsComparison(EBinaryOperator aOperator)
 {
     return aOperator >= EBinaryOperator::Equal && aOperator <= EBinaryOperator::GreaterOrEqual;
-}
-
-// The D field of an operation that compares with a constant (see ECompare).
-ECompare ComparisonCode(EBinaryOperator aOperator)
-{
-    switch (aOperator)
-    {
-    case EBinaryOperator::Equal:
-        return ECompare::Equal;
-    case EBinaryOperator::NotEqual:
-        return ECompare::NotEqual;
-    case EBinaryOperator::Less:
-        return ECompare::Less;
-    case EBinaryOperator::LessOrEqual:
-        return ECompare::LessOrEqual;
-    case EBinaryOperator::Greater:
-        return ECompare::Greater;
-    default:
-        return ECompare::GreaterOrEqual;
-    }
 }
 
 
@@ -220,6 +179,7 @@ CCompiledProcedure CCompiler::Compile(const Program::CProgram& aProgram, const P
         jump.mA =
             target == static_cast<std::int32_t>(instructions.size()) ? end : code.InstructionStart(target);
     }
+    CFusion::Fuse(code.mCode, code.mInstructionStarts, code.mConstants);
     return code;
 }
 
@@ -403,10 +363,6 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
         Statement(aIndex, {&instruction.TargetExpression(), &instruction.Expression()});
         return;
     }
-    if (Append(instruction.TargetExpression(), instruction.Expression()))
-    {
-        return;
-    }
     // The target's subscripts, then the value; the target's slot is found when the value is
     // stored, so a failing value is reported before a bad subscript of its target.
     const CVariableUnit& target = instruction.TargetExpression().Units().front()->AsVariable();
@@ -422,10 +378,6 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
     switch (Place(target))
     {
     case EPlace::Local:
-        if (number && target.RecordOffset() == 0 && StoreLocalArithmetic(target.Name().Slot()))
-        {
-            break;
-        }
         Emit(SOperation::Slot(number ? EOpcode::StoreLocalNumber : EOpcode::StoreLocal, target.Name().Slot(),
                               target.RecordOffset()));
         break;
@@ -450,87 +402,6 @@ void CCompiler::Assignment(const Program::IInstruction& aInstruction, std::int32
         Emit(SOperation::Unit(EOpcode::StoreVariable, VariableIndex(target), count));
         break;
     }
-}
-
-bool CCompiler::Append(const CExpression& aTarget, const CExpression& aValue)
-{
-    const CVariableUnit& target = aTarget.Units().front()->AsVariable();
-    const auto& units = aValue.Units();
-    if (Place(target) != EPlace::Local || target.TargetType().Type() != Program::EType::Primitive ||
-        target.TargetType().PrimitiveType() != String || units.size() < 3 ||
-        units[0]->UnitType() != EUnitType::BinaryOperator ||
-        units[0]->AsBinaryOperator().Operator() != EBinaryOperator::Concatenate ||
-        units[1]->UnitType() != EUnitType::Variable)
-    {
-        return false;
-    }
-    const CVariableUnit& left = units[1]->AsVariable();
-    if (Place(left) != EPlace::Local || left.Name().Slot() != target.Name().Slot() || left.RecordOffset() != target.RecordOffset())
-    {
-        return false;
-    }
-    // The right operand is evaluated first, as always; then the variable takes it on.
-    if (Units(aValue, 2) != String)
-    {
-        Util::FailContract("a string is concatenated to a string", std::source_location::current());
-    }
-    Emit(SOperation::Slot(EOpcode::AppendLocal, target.Name().Slot(), target.RecordOffset()));
-    return true;
-}
-
-bool CCompiler::StoreLocalArithmetic(std::int32_t aSlot)
-{
-    // The value's code is one operation that adds a constant to a local, or the loads of two
-    // locals, the right one first, and their operator. Every operation is its own
-    // instruction's, so the fused one takes their place.
-    auto& code = mCode.mCode;
-    if (code.empty())
-    {
-        return false;
-    }
-    const SOperation last = code.back();
-    if (last.mOpcode == EOpcode::LocalPlusInteger || last.mOpcode == EOpcode::LocalPlusLong)
-    {
-        const EOpcode step =
-            last.mOpcode == EOpcode::LocalPlusInteger ? EOpcode::StepLocalInteger : EOpcode::StepLocalLong;
-        code.back() = SOperation::LocalStep(step, aSlot, last.mA, last.mC);
-        mDepth -= 1;
-        return true;
-    }
-    const auto wholeLocal = [&](std::size_t aFromEnd)
-    {
-        return code.size() >= aFromEnd && code[code.size() - aFromEnd].mOpcode == EOpcode::LoadLocalNumber &&
-               code[code.size() - aFromEnd].mB == 0;
-    };
-    if (!wholeLocal(2) || !wholeLocal(3))
-    {
-        return false;
-    }
-    EOpcode fused;
-    switch (last.mOpcode)
-    {
-    case EOpcode::AddInteger:
-        fused = EOpcode::AddLocalsInteger;
-        break;
-    case EOpcode::SubtractInteger:
-        fused = EOpcode::SubtractLocalsInteger;
-        break;
-    case EOpcode::AddLong:
-        fused = EOpcode::AddLocalsLong;
-        break;
-    case EOpcode::SubtractLong:
-        fused = EOpcode::SubtractLocalsLong;
-        break;
-    default:
-        return false;
-    }
-    const std::int32_t left = code[code.size() - 2].mA;
-    const std::int32_t right = code[code.size() - 3].mA;
-    code.resize(code.size() - 3);
-    // The value the removed operations left is gone; the fused operation pushes and pops none.
-    mDepth -= 1;
-    Emit(SOperation::LocalsArithmetic(fused, aSlot, left, right));
-    return true;
 }
 
 void CCompiler::ForInit(const Program::IInstruction& aInstruction)
@@ -661,10 +532,8 @@ void CCompiler::Condition(const CExpression& aExpression)
 
 CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aFirst)
 {
-    // The kinds of the operands on the stack, as the units below push and pop them, and where
-    // each operand that is a constant was pushed (-1 for any other).
+    // The kinds of the operands on the stack, as the units below push and pop them.
     std::vector<SKind> kinds;
-    std::vector<std::ptrdiff_t> constants;
     const auto& units = aExpression.Units();
     for (std::size_t index = units.size(); index-- > aFirst;)
     {
@@ -674,10 +543,9 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
         case EUnitType::Value:
         {
             const CValue& value = unit.AsValue().Value();
-            constants.push_back(static_cast<std::ptrdiff_t>(mCode.mCode.size()));
             Emit(SOperation::Constant(Constant(value)));
             kinds.push_back(value.Type());
-            continue;
+            break;
         }
         case EUnitType::Variable:
             kinds.push_back(Variable(unit.AsVariable()));
@@ -687,22 +555,8 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
             const auto& binary = unit.AsBinaryOperator();
             const SKind left = kinds.back();
             kinds.pop_back();
-            constants.pop_back();
-            const SKind right = kinds.back();
-            if (ConstantStep(binary.Operator(), binary.ResultType(), left, right, constants.back()))
-            {
-                kinds.back() = right;
-            }
-            else if (ConstantComparison(binary.Operator(), left, right, constants.back()))
-            {
-                kinds.back() = Integer;
-            }
-            else
-            {
-                kinds.back() = Binary(binary.Operator(), binary.ResultType(), left, right);
-            }
-            constants.back() = -1;
-            continue;
+            kinds.back() = Binary(binary.Operator(), binary.ResultType(), left, kinds.back());
+            break;
         }
         case EUnitType::UnaryOperator:
             kinds.back() = Unary(unit.AsUnaryOperator().Operator(), kinds.back());
@@ -728,9 +582,6 @@ CCompiler::SKind CCompiler::Units(const CExpression& aExpression, std::size_t aF
             break;
         }
         }
-        // Every unit but a constant and an operator (above) pushed one operand or replaced the top.
-        constants.resize(kinds.size(), -1);
-        constants.back() = -1;
     }
     Util::Require(kinds.size() == 1, "an expression leaves one value");
     return kinds.front();
@@ -780,66 +631,6 @@ CCompiler::SKind CCompiler::Variable(const CVariableUnit& aUnit)
         break;
     }
     return kind;
-}
-
-bool CCompiler::ConstantStep(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight,
-                             std::ptrdiff_t aRightConstant)
-{
-    // i + 1, n - 2: the constant right operand was pushed first, before the left operand's code;
-    // it moves into the operation, so that the step reads and writes one operand in place.
-    const bool integral = aResultType == Integer || aResultType == Long;
-    if (aRightConstant < 0 || !integral || aLeft != aResultType || aRight != aResultType ||
-        (aOperator != EBinaryOperator::Add && aOperator != EBinaryOperator::Subtract))
-    {
-        return false;
-    }
-    const std::int32_t constant = TakeConstant(aRightConstant);
-    const bool add = aOperator == EBinaryOperator::Add;
-    const bool isInteger = aResultType == Integer;
-    // When the left operand is a whole local or parameter, its load adds the constant itself
-    // (unless the constant is one whose negation 32 bits cannot hold).
-    SOperation& load = mCode.mCode.back();
-    if (add || constant != std::numeric_limits<std::int32_t>::min())
-    {
-        const std::int32_t addend = add ? constant : -constant;
-        if (load.mOpcode == EOpcode::LoadLocalNumber && load.mB == 0)
-        {
-            load = SOperation::LocalPlus(isInteger ? EOpcode::LocalPlusInteger : EOpcode::LocalPlusLong, load.mA, addend);
-            return true;
-        }
-        if (load.mOpcode == EOpcode::LoadParameter && load.mC == 0 &&
-            load.mB <= std::numeric_limits<std::uint16_t>::max())
-        {
-            load = SOperation::ParameterPlus(isInteger ? EOpcode::ParameterPlusInteger : EOpcode::ParameterPlusLong,
-                                             load.mA, static_cast<std::uint16_t>(load.mB), addend);
-            return true;
-        }
-    }
-    Emit(SOperation::Number(isInteger ? (add ? EOpcode::AddIntegerConstant : EOpcode::SubtractIntegerConstant)
-                                      : (add ? EOpcode::AddLongConstant : EOpcode::SubtractLongConstant),
-                            constant));
-    return true;
-}
-
-bool CCompiler::ConstantComparison(EBinaryOperator aOperator, SKind aLeft, SKind aRight, std::ptrdiff_t aRightConstant)
-{
-    if (aRightConstant < 0 || !IsComparison(aOperator) || !IsIntegral(aLeft) || !IsIntegral(aRight))
-    {
-        return false;
-    }
-    const std::int32_t constant = TakeConstant(aRightConstant);
-    Emit(SOperation::CompareNumber(constant, ComparisonCode(aOperator)));
-    return true;
-}
-
-std::int32_t CCompiler::TakeConstant(std::ptrdiff_t aAt)
-{
-    // Nothing between the constant and the end of the code has recorded a position yet: the
-    // operations after it only compute the left operand.
-    const std::int32_t constant = mCode.Constant(mCode.mCode[static_cast<std::size_t>(aAt)].mA).IntegralValue();
-    mCode.mCode.erase(mCode.mCode.begin() + aAt);
-    mDepth -= 1;
-    return constant;
 }
 
 CCompiler::SKind CCompiler::Binary(EBinaryOperator aOperator, EPrimitiveType aResultType, SKind aLeft, SKind aRight)
@@ -1012,57 +803,10 @@ void CCompiler::Emit(const SOperation& aOperation)
     mCode.mMaxOperands = std::max(mCode.mMaxOperands, mDepth);
 }
 
-void CCompiler::EmitJump(SOperation aJump, std::int32_t aTarget)
+void CCompiler::EmitJump(const SOperation& aJump, std::int32_t aTarget)
 {
-    // A comparison of two numbers that only decides a jump becomes one operation with it.
-    if (aJump.mOpcode == EOpcode::JumpIfZero && !mCode.mCode.empty())
-    {
-        const SOperation comparison = mCode.mCode.back();
-        const EOpcode fused = FusedJump(comparison.mOpcode);
-        if (fused != EOpcode::Nop)
-        {
-            mCode.mCode.pop_back();
-            mDepth -= comparison.StackEffect();
-            aJump = SOperation::Jump(fused, -1);
-        }
-        else if (comparison.mOpcode == EOpcode::CompareConstant)
-        {
-            mCode.mCode.pop_back();
-            if (LocalAgainstConstant(comparison, aTarget))
-            {
-                return;
-            }
-            aJump = SOperation::JumpCompare(-1, comparison.mC, comparison.Comparison());
-        }
-    }
     mJumps.emplace_back(mCode.mCode.size(), aTarget);
     Emit(aJump);
-}
-
-bool CCompiler::LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget)
-{
-    // The left operand is a whole INTEGER or LONG local or parameter, loaded just before the
-    // comparison.
-    auto& code = mCode.mCode;
-    if (code.empty())
-    {
-        return false;
-    }
-    const SOperation load = code.back();
-    const bool local = load.mOpcode == EOpcode::LoadLocalNumber && load.mB == 0;
-    const bool parameter = load.mOpcode == EOpcode::LoadParameter && load.mC == 0 &&
-                           load.mB <= std::numeric_limits<std::uint16_t>::max();
-    if (!local && !parameter)
-    {
-        return false;
-    }
-    code.pop_back();
-    mDepth -= load.StackEffect();
-    mJumps.emplace_back(code.size(), aTarget);
-    Emit(local ? SOperation::JumpLocalCompare(-1, load.mA, aComparison.mC, aComparison.Comparison())
-               : SOperation::JumpParameterCompare(-1, load.mA, static_cast<std::uint16_t>(load.mB), aComparison.mC,
-                                                  aComparison.Comparison()));
-    return true;
 }
 
 std::int32_t CCompiler::Constant(const CValue& aValue)

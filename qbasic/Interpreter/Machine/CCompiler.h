@@ -28,6 +28,9 @@ namespace QBasic::Interpreter::Machine
 // known (a built-in whose result kind depends on its argument) it falls back to the
 // evaluator's general operations, which decide at run time. Either way the results and the
 // errors are those of the dialect's rules.
+//
+// The compiler emits plain operations, one construct at a time; CFusion then rewrites the
+// finished code's commonest runs into fused operations.
 class CCompiler
 {
 public:
@@ -56,25 +59,10 @@ private:
     SKind Variable(const Program::CVariableUnit& aUnit);
     SKind Binary(Program::EBinaryOperator aOperator, Program::EPrimitiveType aResultType, SKind aLeft,
                  SKind aRight);
-    // An INTEGER or LONG + or - of a constant right operand (pushed at aRightConstant, or -1)
-    // as one operation on the left operand; false when it is not one.
-    bool ConstantStep(Program::EBinaryOperator aOperator, Program::EPrimitiveType aResultType, SKind aLeft,
-                      SKind aRight, std::ptrdiff_t aRightConstant);
-    // The same for a comparison of two INTEGER or LONG numbers, the right one a constant.
-    bool ConstantComparison(Program::EBinaryOperator aOperator, SKind aLeft, SKind aRight,
-                            std::ptrdiff_t aRightConstant);
-    // Removes the constant pushed at aAt, an INTEGER or LONG, from the code; its number.
-    std::int32_t TakeConstant(std::ptrdiff_t aAt);
     SKind Unary(Program::EUnaryOperator aOperator, SKind aOperand);
     SKind Builtin(Program::EBuiltinFunction aFunction, const std::vector<Program::CExpressionPtr>& aArguments);
     // Converts the operand at aDepth (0 = top) from aFrom to aTo, typed where both are known.
     void Convert(SKind aFrom, Program::EPrimitiveType aTo, std::int32_t aDepth);
-    // s$ = s$ + ... on a local string: the tail is appended in the variable's own bytes.
-    bool Append(const Program::CExpression& aTarget, const Program::CExpression& aValue);
-    // Stores the value just computed into the whole INTEGER or LONG local aSlot by one fused
-    // operation, when the code that computed it is one + or - of locals or of a local and a
-    // constant; false, the code untouched, when it is not.
-    bool StoreLocalArithmetic(std::int32_t aSlot);
 
     // Where a variable unit's value lives, which decides the operation that reaches it.
     enum class EPlace
@@ -100,11 +88,7 @@ private:
     // Appends an operation and follows the number of operands it leaves.
     void Emit(const SOperation& aOperation);
     // A jump to instruction aTarget, resolved when every instruction has its start.
-    void EmitJump(SOperation aJump, std::int32_t aTarget);
-    // Makes the jump just fused from a comparison with a constant one that reads its left
-    // operand from a local or a parameter, when the operation before it loaded that one;
-    // false when not.
-    bool LocalAgainstConstant(const SOperation& aComparison, std::int32_t aTarget);
+    void EmitJump(const SOperation& aJump, std::int32_t aTarget);
     std::int32_t Constant(const Program::CValue& aValue);
     std::int32_t VariableIndex(const Program::CVariableUnit& aUnit);
 
