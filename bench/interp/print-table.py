@@ -5,7 +5,7 @@ import json
 import statistics
 import sys
 
-LANGUAGES = ["dialect", "yabasic", "python3", "c++"]
+LANGUAGES = ["dialect", "yabasic", "python3", "lua5.4", "luajit-joff", "c++"]
 
 
 def ratio(numerator, denominator):
