@@ -44,7 +44,7 @@ DECLARE SUB PlayerMenu ()
 DECLARE SUB ShowStatus ()
 DECLARE SUB ItemMenu ()
 DECLARE SUB SaveMenu ()
-DECLARE SUB SaveGame (slot)
+DECLARE FUNCTION SaveGame (slot)
 DECLARE SUB GainExp (amount)
 DECLARE SUB Defeat ()
 DECLARE SUB Ending ()
@@ -88,6 +88,7 @@ DECLARE SUB QuestLog ()
 DECLARE SUB ShowControls ()
 DECLARE SUB DrawPage (title$, t$)
 DECLARE FUNCTION ReadSlot (slot)
+DECLARE FUNCTION SlotBytes$ (slot)
 DECLARE FUNCTION ValidSave ()
 DECLARE FUNCTION SlotLine$ (slot)
 DECLARE FUNCTION LevelExp (level)
@@ -1452,9 +1453,12 @@ SUB SaveMenu
         gMenuLevel = 1
         IF c2 <> 1 THEN EXIT SUB
     END IF
-    SaveGame c
-    gLastSlot = c
-    SayPage "Brindlemoor", "Your journey is saved in slot " + Num$(c) + "."
+    IF SaveGame(c) THEN
+        gLastSlot = c
+        SayPage "Brindlemoor", "Your journey is saved in slot " + Num$(c) + "."
+    ELSE
+        SayPage "Brindlemoor", "Slot " + Num$(c) + " could not be written: the disk may be full, or the slot locked. Whatever the slot held before is still there. Your journey goes on; try another slot."
+    END IF
 END SUB
 
 FUNCTION SlotLine$ (slot)
@@ -1479,8 +1483,11 @@ FUNCTION Checksum& (t$)
     Checksum& = sum&
 END FUNCTION
 
-SUB SaveGame (slot)
+FUNCTION SaveGame (slot)
     ' "BRMS", the version, each state word low byte first, the check value.
+    ' 1 when the slot then holds exactly that: what the slot reads back is the
+    ' only word of a save that could not be written (a full disk, a locked
+    ' file), which leaves the slot as it was.
     s$ = "BRMS" + CHR$(SAVEVERSION)
     FOR i = 0 TO NSTATE - 1
         v = st(i)
@@ -1497,25 +1504,37 @@ SUB SaveGame (slot)
     OPEN "save" + Num$(slot) + ".sav" FOR BINARY AS #f
     PUT #f, , s$
     CLOSE #f
-END SUB
+    SaveGame = 0
+    IF SlotBytes$(slot) = s$ THEN SaveGame = 1
+END FUNCTION
+
+FUNCTION SlotBytes$ (slot)
+    ' What a slot's file holds, up to one byte more than a save: enough to tell
+    ' a save from a longer file. A file that cannot be read reads as a line
+    ' that says why, which is no save.
+    f = FREEFILE
+    OPEN "save" + Num$(slot) + ".sav" FOR BINARY AS #f
+    size& = LOF(f)
+    IF size& > SAVESIZE + 1 THEN size& = SAVESIZE + 1
+    t$ = ""
+    IF size& > 0 THEN
+        t$ = SPACE$(size&)
+        GET #f, , t$
+    END IF
+    CLOSE #f
+    SlotBytes$ = t$
+END FUNCTION
 
 FUNCTION ReadSlot (slot)
     ' SLOTGOOD when the slot holds a whole, undamaged save of this version that
     ' describes a warden play can reach, which is then in sv(); SLOTEMPTY when
-    ' the slot holds nothing (opening a missing save leaves it empty); else
-    ' SLOTBAD.
+    ' the slot holds nothing; else SLOTBAD.
     ReadSlot = SLOTBAD
-    f = FREEFILE
-    OPEN "save" + Num$(slot) + ".sav" FOR BINARY AS #f
-    size = LOF(f)
-    IF size <> SAVESIZE THEN
-        CLOSE #f
-        IF size = 0 THEN ReadSlot = SLOTEMPTY
+    s$ = SlotBytes$(slot)
+    IF LEN(s$) <> SAVESIZE THEN
+        IF LEN(s$) = 0 THEN ReadSlot = SLOTEMPTY
         EXIT FUNCTION
     END IF
-    s$ = SPACE$(SAVESIZE)
-    GET #f, , s$
-    CLOSE #f
     IF MID$(s$, 1, 4) <> "BRMS" THEN EXIT FUNCTION
     IF ASC(MID$(s$, 5, 1)) <> SAVEVERSION THEN EXIT FUNCTION
     lo = ASC(MID$(s$, SAVESIZE - 1, 1))

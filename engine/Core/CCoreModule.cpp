@@ -41,24 +41,37 @@ std::unique_ptr<Util::IByteStream> CCoreModule::OpenDataFile(const std::string& 
     return stream;
 }
 
-std::unique_ptr<Util::IByteStream> CCoreModule::OpenLocalFile(const std::string& aFileName)
+std::unique_ptr<Util::CWholeFileStream> CCoreModule::OpenLocalFile(const std::string& aFileName)
 {
-    // Directory problems leave here as they are, without a log line of ours.
-    const std::string path = mFileSystem.GetLocalFilePath(aFileName);
-    auto stream = Util::CFileStream::Open(path, Util::CFileStream::EAccess::ReadWrite);
-    if (stream == nullptr)
+    std::unique_ptr<Util::CWholeFileStream> stream;
+    try
     {
-        mLogger.Log("Unable to open local file: " + aFileName);
-        throw Kestrel::CKestrelException();
+        stream = Util::CWholeFileStream::Open(mFileSystem.GetLocalFilePath(aFileName));
+    }
+    catch (const std::exception& aFailure)
+    {
+        // No folder to read from or write to: the file reads as the reason.
+        stream = Util::CWholeFileStream::Unavailable(aFileName, aFailure.what());
+    }
+    if (!stream->ReadFailure().empty())
+    {
+        mLogger.Log("Unable to read local file: " + aFileName + " (" + stream->ReadFailure() + ")");
     }
     return stream;
 }
 
 void CCoreModule::CloseFile(std::unique_ptr<Util::IByteStream> aStream)
 {
+    if (auto* local = dynamic_cast<Util::CWholeFileStream*>(aStream.get()))
+    {
+        if (const std::string failure = local->Commit(); !failure.empty())
+        {
+            mLogger.Log("Unable to write local file: " + local->Path().filename().string() + " (" + failure + ")");
+        }
+        return;
+    }
     Util::Require(dynamic_cast<Util::CFileStream*>(aStream.get()) != nullptr,
-                  "CloseFile is given a file stream");
-    aStream.reset();
+                  "CloseFile is given a file stream of this module");
 }
 
 std::unordered_map<std::string, Kestrel::SFileEntry> CCoreModule::GetLocalFiles()

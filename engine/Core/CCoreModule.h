@@ -20,7 +20,7 @@ public:
                 Kestrel::ITimerFactory& aTimerFactory, IFileSystem& aFileSystem, Kestrel::ILogger& aLogger);
 
     std::unique_ptr<Util::IByteStream> OpenDataFile(const std::string& aFileName) override;
-    std::unique_ptr<Util::IByteStream> OpenLocalFile(const std::string& aFileName) override;
+    std::unique_ptr<Util::CWholeFileStream> OpenLocalFile(const std::string& aFileName) override;
     void CloseFile(std::unique_ptr<Util::IByteStream> aStream) override;
     std::unordered_map<std::string, Kestrel::SFileEntry> GetLocalFiles() override;
     void Log(const std::string& aMessage) override;

@@ -1,10 +1,9 @@
 #include "engine/Core/CSettings.h"
 
 #include "util/Contracts.h"
+#include "util/ReadWholeFile.h"
+#include "util/ReplaceFile.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace Core
@@ -12,6 +11,9 @@ namespace Core
 
 namespace
 {
+
+// Far more than any settings file the game writes; a larger file is not one of ours.
+constexpr std::size_t MaxFileSize = 64 * 1024;
 
 std::string Trim(const std::string& aText)
 {
@@ -24,6 +26,24 @@ std::string Trim(const std::string& aText)
     return aText.substr(first, last - first + 1);
 }
 
+// The key and value of a setting line; none for a comment, a blank line or a line
+// without '='.
+std::optional<std::pair<std::string, std::string>> SettingOf(const std::string& aLine)
+{
+    const std::string trimmed = Trim(aLine);
+    const std::size_t equals = trimmed.find('=');
+    if (trimmed.empty() || trimmed.front() == '#' || equals == std::string::npos)
+    {
+        return std::nullopt;
+    }
+    std::string key = Trim(trimmed.substr(0, equals));
+    if (key.empty())
+    {
+        return std::nullopt;
+    }
+    return std::pair{std::move(key), Trim(trimmed.substr(equals + 1))};
+}
+
 } // namespace
 
 CSettings CSettings::Parse(const std::string& aText)
@@ -33,65 +53,76 @@ CSettings CSettings::Parse(const std::string& aText)
     std::string line;
     while (std::getline(lines, line))
     {
-        const std::string trimmed = Trim(line);
-        const std::size_t equals = trimmed.find('=');
-        if (trimmed.empty() || trimmed.front() == '#' || equals == std::string::npos)
+        if (const auto setting = SettingOf(line))
         {
-            continue;
+            settings.mValues[setting->first] = setting->second;
         }
-        const std::string key = Trim(trimmed.substr(0, equals));
-        if (!key.empty())
-        {
-            settings.mValues[key] = Trim(trimmed.substr(equals + 1));
-        }
+        settings.mLines.push_back(std::move(line));
     }
     return settings;
 }
 
 std::string CSettings::Format() const
 {
+    // A key given twice is read from its last line, so that is the line to rewrite.
+    std::map<std::string, std::size_t> lastLineOf;
+    for (std::size_t line = 0; line < mLines.size(); ++line)
+    {
+        if (const auto setting = SettingOf(mLines[line]))
+        {
+            lastLineOf[setting->first] = line;
+        }
+    }
     std::string text;
+    for (std::size_t line = 0; line < mLines.size(); ++line)
+    {
+        const auto setting = SettingOf(mLines[line]);
+        if (setting && lastLineOf[setting->first] == line && mValues.at(setting->first) != setting->second)
+        {
+            text += setting->first + "=" + mValues.at(setting->first) + "\n";
+        }
+        else
+        {
+            text += mLines[line] + "\n";
+        }
+    }
     for (const auto& [key, value] : mValues)
     {
-        text += key + "=" + value + "\n";
+        if (!lastLineOf.contains(key))
+        {
+            text += key + "=" + value + "\n";
+        }
     }
     return text;
 }
 
 CSettings CSettings::Load(const std::string& aPath)
 {
-    std::ifstream file(aPath, std::ios::binary);
-    if (!file)
+    Util::SWholeFile file = Util::ReadWholeFile(aPath, MaxFileSize);
+    if (file.mState == Util::SWholeFile::EState::Unreadable)
+    {
+        CSettings settings;
+        settings.mLoadFailure = file.mFailure;
+        return settings;
+    }
+    return Parse({file.mBytes.begin(), file.mBytes.end()});
+}
+
+std::string CSettings::Save(const std::string& aPath)
+{
+    if (!mChanged || !mLoadFailure.empty())
     {
         return {};
     }
-    return Parse({std::istreambuf_iterator<char>(file), {}});
-}
-
-bool CSettings::Save(const std::string& aPath)
-{
-    if (!mChanged)
+    const std::string text = Format();
+    if (std::string failure = Util::ReplaceFile(aPath, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        !failure.empty())
     {
-        return true;
+        return failure;
     }
-    const std::string temporary = aPath + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << Format();
-        file.close();
-        if (!file)
-        {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), aPath.c_str()) != 0)
-    {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    mChanged = false;
-    return true;
+    // What is on the disk now is what the next save keeps.
+    *this = Parse(text);
+    return {};
 }
 
 std::optional<std::string> CSettings::Get(const std::string& aKey) const

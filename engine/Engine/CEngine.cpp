@@ -186,12 +186,11 @@ void CEngine::Uninitialise()
     Kestrel::Check(!mTimerStarted, "Uninitialise() while the frame timer runs");
     mControllerWrapper->Uninitialise();
     mControllerWrapper.reset();
+    KeepSettings();
     if (mMainWindow)
     {
-        CWindowSettings::Store(mSettings, mMainWindow->State());
         mMainWindow->HandOverClipboard();
     }
-    SaveSettings();
     // The modules release their OpenGL objects while the context is current.
     mKestrel.reset();
     DestroyModule(mAudioModule, "Audio", *this);
@@ -312,7 +311,20 @@ bool CEngine::OnMessages()
             mConnection->PostQuit();
         }
     }
-    return mConnection->DispatchMessages();
+    const bool dispatched = mConnection->DispatchMessages();
+    // Settings are kept as soon as they change: a session that ends without a
+    // shut-down (the display lost, the process killed) keeps them too.
+    KeepSettings();
+    return dispatched;
+}
+
+void CEngine::KeepSettings()
+{
+    if (mMainWindow)
+    {
+        CWindowSettings::Store(mSettings, mMainWindow->State());
+    }
+    SaveSettings();
 }
 
 void CEngine::OnFrameTimer()
@@ -458,22 +470,34 @@ std::string CEngine::SettingsPath()
 
 void CEngine::LoadSettings()
 {
-    if (const std::string path = SettingsPath(); !path.empty())
+    mSettingsPath = SettingsPath();
+    if (mSettingsPath.empty())
     {
-        mSettings = Core::CSettings::Load(path);
+        return;
+    }
+    mSettings = Core::CSettings::Load(mSettingsPath);
+    if (!mSettings.LoadFailure().empty())
+    {
+        // Something the player put there, or a fault of the disk: the game still
+        // starts, with its defaults, and leaves that file alone.
+        Log("The settings file " + mSettingsPath + " cannot be read (" + mSettings.LoadFailure() +
+            "): starting with the default settings, which will not be kept");
     }
 }
 
 void CEngine::SaveSettings()
 {
-    if (!mSettings.Changed())
+    if (mSettingsPath.empty() || !mSettings.Changed())
     {
         return;
     }
-    if (const std::string path = SettingsPath(); !path.empty() && !mSettings.Save(path))
+    const std::string failure = mSettings.Save(mSettingsPath);
+    // Tried again after every later batch of messages: said once until it changes.
+    if (!failure.empty() && failure != mSettingsWriteFailure)
     {
-        Log("Failed to write the settings file " + path);
+        Log("Failed to write the settings file " + mSettingsPath + " (" + failure + ")");
     }
+    mSettingsWriteFailure = failure;
 }
 
 void CEngine::ControllerError()

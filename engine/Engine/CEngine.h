@@ -104,12 +104,16 @@ private:
     CWindowSettings::SState RememberedWindowState(const Platform::SScreenArea& aMonitor) const;
     void LoadSettings();
     void SaveSettings();
+    // Stores the main window's state among the settings and writes them if anything changed.
+    void KeepSettings();
 
     std::string mTitle;
     // Where data and local files live.
     Core::CFileSystem mFileSystem;
     // The player's settings; empty when the settings file cannot be read.
     Core::CSettings mSettings;
+    std::string mSettingsPath;         // where the settings are kept; empty when nowhere
+    std::string mSettingsWriteFailure; // why the last write failed, once logged
     // Guards every call into the controller; dropped at shut-down.
     std::unique_ptr<CControllerWrapper> mControllerWrapper;
     std::optional<Kestrel::CControllerOptions> mControllerOptions;

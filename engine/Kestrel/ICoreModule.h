@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Kestrel/SFileEntry.h"
+#include "util/CWholeFileStream.h"
 #include "util/IByteStream.h"
 
 #include <chrono>
@@ -27,12 +28,15 @@ public:
     // A missing file is logged ("Data file not found: " and the name) and throws
     // CKestrelException.
     virtual std::unique_ptr<Util::IByteStream> OpenDataFile(const std::string& aFileName) = 0;
-    // Opens a file of the local directory for reading and writing, creating the
-    // directory and an empty file when missing; an existing file is not truncated.
-    // A failure is logged ("Unable to open local file: " and the name) and throws
-    // CKestrelException.
-    virtual std::unique_ptr<Util::IByteStream> OpenLocalFile(const std::string& aFileName) = 0;
-    // Closes a stream that one of the two operations above returned.
+    // Opens a file of the local directory, read whole (see Util::CWholeFileStream):
+    // a missing file reads as empty and is not created. A file that is there but
+    // cannot be read is logged ("Unable to read local file: ", the name and why) and
+    // reads as that reason; a local directory that cannot be had likewise, and such a
+    // file cannot be written. Never throws for what it finds on the disk.
+    virtual std::unique_ptr<Util::CWholeFileStream> OpenLocalFile(const std::string& aFileName) = 0;
+    // Closes a stream that one of the two operations above returned. A local file
+    // written to is replaced whole; when that fails the old file stays and the log
+    // says so ("Unable to write local file: ", the name and why).
     virtual void CloseFile(std::unique_ptr<Util::IByteStream> aStream) = 0;
     // The regular files directly inside the local directory, keyed by base name.
     virtual std::unordered_map<std::string, SFileEntry> GetLocalFiles() = 0;

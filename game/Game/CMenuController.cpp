@@ -113,7 +113,7 @@ void CMenuController::UpdateMenuText()
     mScene->Reset(mNumStaticSprites);
     if (mModel.Page() == CMenuModel::EPage::Load)
     {
-        mModel.SetSlotDates(FindSaves());
+        mModel.SetSlots(FindSaves());
     }
     Text::CText text(mKestrel, std::make_unique<Text::CProcessor>(), *mScene, mScale.PictureYSize(), mScale(TextX),
                      mScale(MenuBottom - LinePitch * mModel.NumItems()), -1, 0.0f, mScale(LineSpacing), 0.0f);
@@ -172,10 +172,10 @@ void CMenuController::ChangeMenu(CMenuModel::EPage aMenu)
     mKestrel.Core().Redraw();
 }
 
-CMenuModel::SlotDates CMenuController::FindSaves()
+CMenuModel::Slots CMenuController::FindSaves()
 {
     Kestrel::ICoreModule& core = mKestrel.Core();
-    CMenuModel::SlotDates dates;
+    CMenuModel::Slots slots;
     std::unordered_map<std::string, Kestrel::SFileEntry> files;
     try
     {
@@ -190,19 +190,28 @@ CMenuModel::SlotDates CMenuController::FindSaves()
             mLocalFilesFailureLogged = true;
             core.Log(std::string("No saved games can be listed: ") + aFailure.what());
         }
-        return dates;
+        return slots;
     }
     for (std::int32_t slot = 0; slot < CMenuModel::NumSlots; ++slot)
     {
-        // Exact names only: "Save1.sav" is not slot 1's file. An empty file holds no
-        // game: the program leaves one behind when it looks into a slot never saved in.
-        const auto file = files.find(CMenuModel::SaveFileName(slot));
-        if (file != files.end() && file->second.Size > 0)
+        // Exact names only: "Save1.sav" is not slot 1's file.
+        const std::string name = CMenuModel::SaveFileName(slot);
+        CMenuModel::SSlot& found = slots[static_cast<std::size_t>(slot)];
+        auto stream = core.OpenLocalFile(name);
+        if (!stream->ReadFailure().empty())
         {
-            dates[static_cast<std::size_t>(slot)] = core.FormatDateTime(file->second.LastWriteTime);
+            found.mState = CMenuModel::SSlot::EState::Unreadable;
         }
+        else if (const auto file = files.find(name); file != files.end() && stream->Size() > 0)
+        {
+            // An empty file holds no game (older versions left one behind when they
+            // looked into a slot never saved in).
+            found.mState = CMenuModel::SSlot::EState::Saved;
+            found.mDate = core.FormatDateTime(file->second.LastWriteTime);
+        }
+        core.CloseFile(std::move(stream));
     }
-    return dates;
+    return slots;
 }
 
 } // namespace Game

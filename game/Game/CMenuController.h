@@ -47,7 +47,7 @@ private:
     void UpdateCursor();
     void MenuItem();
     void ChangeMenu(CMenuModel::EPage aMenu);
-    CMenuModel::SlotDates FindSaves();
+    CMenuModel::Slots FindSaves();
 
     Kestrel::IKestrel& mKestrel;
     IUIEvents& mUIEvents;

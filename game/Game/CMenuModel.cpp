@@ -35,9 +35,9 @@ void CMenuModel::ChangePage(EPage aPage)
     mMenuY = 0;
 }
 
-void CMenuModel::SetSlotDates(const SlotDates& aSlotDates)
+void CMenuModel::SetSlots(const Slots& aSlots)
 {
-    mSlotDates = aSlotDates;
+    mSlots = aSlots;
 }
 
 bool CMenuModel::Up()
@@ -80,7 +80,7 @@ CMenuModel::SChoice CMenuModel::Choice() const
         return {EAction::ShowMainPage};
     }
     const std::int32_t slot = mMenuY - 1;
-    if (!mSlotDates[slot])
+    if (mSlots[slot].mState != SSlot::EState::Saved)
     {
         return {};
     }
@@ -98,8 +98,19 @@ std::vector<std::string> CMenuModel::Lines() const
     lines.emplace_back("Back");
     for (std::int32_t slot = 0; slot < NumSlots; ++slot)
     {
-        const auto& date = mSlotDates[slot];
-        lines.push_back(date ? "Slot " + std::to_string(slot) + " - " + *date : "-");
+        const SSlot& found = mSlots[slot];
+        switch (found.mState)
+        {
+        case SSlot::EState::Empty:
+            lines.emplace_back("-");
+            break;
+        case SSlot::EState::Saved:
+            lines.push_back("Slot " + std::to_string(slot) + " - " + found.mDate);
+            break;
+        case SSlot::EState::Unreadable:
+            lines.push_back("Slot " + std::to_string(slot) + " - cannot be read");
+            break;
+        }
     }
     return lines;
 }

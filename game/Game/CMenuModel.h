@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,20 @@ public:
         std::int32_t mSlot = -1; // the save slot, for LoadGame only
     };
 
-    // One entry per save slot: the display date of its file, or none without a file.
-    using SlotDates = std::array<std::optional<std::string>, NumSlots>;
+    // What the local directory holds for one save slot.
+    struct SSlot
+    {
+        enum class EState : std::int32_t
+        {
+            Empty,
+            Saved,
+            // Something is there that cannot be read: shown, but not loaded.
+            Unreadable,
+        };
+        EState mState = EState::Empty;
+        std::string mDate; // the display date of a saved slot's file
+    };
+    using Slots = std::array<SSlot, NumSlots>;
 
     // The name of the save file of slot aSlot ("save2.sav" for slot 2).
     static std::string SaveFileName(std::int32_t aSlot);
@@ -51,7 +62,7 @@ public:
     // Shows aPage with its first line chosen; "Resume" stays as it was.
     void ChangePage(EPage aPage);
     // The slots as found in the local directory, for the load page's lines.
-    void SetSlotDates(const SlotDates& aSlotDates);
+    void SetSlots(const Slots& aSlots);
 
     // Move the chosen line; false at the first or last line (no wrap-around).
     bool Up();
@@ -68,7 +79,7 @@ private:
     EPage mMenu = EPage::Main;   // current page
     std::int32_t mMenuY = 0;     // chosen line of the current page, 0 = top
     bool mHasResume = false;     // the main page starts with "Resume"
-    SlotDates mSlotDates;        // the slots as found when the load page was last built
+    Slots mSlots;                // the slots as found when the load page was last built
 };
 
 } // namespace Game

@@ -22,19 +22,20 @@ std::unique_ptr<Util::IByteStream> CFileSystem::Open(const std::string& aPath)
         core.Log(CProgramFileName::RefusalLog(aPath, refusal));
         return nullptr;
     }
+    if (CProgramFileName::IsSaveFile(aPath))
+    {
+        // Never refused: a save that cannot be read reads as the reason, which is no
+        // save, and one that cannot be written leaves the old file, which the program
+        // sees when it reads back what it saved. So a bad slot never stops the game.
+        return core.OpenLocalFile(aPath);
+    }
     try
     {
-        return CProgramFileName::IsSaveFile(aPath) ? core.OpenLocalFile(aPath) : core.OpenDataFile(aPath);
+        return core.OpenDataFile(aPath);
     }
     catch (const Kestrel::CKestrelException&)
     {
         // The core module has logged which file it could not open.
-        return nullptr;
-    }
-    catch (const std::runtime_error& aFailure)
-    {
-        // The local directory itself is missing or cannot be made; nothing logged it yet.
-        core.Log(aFailure.what());
         return nullptr;
     }
 }

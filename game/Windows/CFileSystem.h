@@ -14,7 +14,8 @@ namespace Windows
 {
 
 // Opens the program's files: names ending in ".sav" (exact case) in the writable
-// local directory, every other name in the read-only data directory. Only plain
+// local directory, read whole and replaced whole when written (see
+// Kestrel::ICoreModule::OpenLocalFile), every other name in the read-only data directory. Only plain
 // file names are accepted (see QBasic::System::CProgramFileName), so the program
 // cannot reach outside those two folders; a refused name is logged with the reason.
 class CFileSystem : public QBasic::IFileSystemExternal

@@ -58,29 +58,34 @@ protected:
     Core::CCoreModule mCore{mDisplay, mEngine, mEngine, mFileSystem, mLogger};
 };
 
-TEST_F(CoreModuleTest, FirstLocalOpenCreatesAnEmptyFile)
+TEST_F(CoreModuleTest, AMissingLocalFileReadsEmptyAndIsMadeOnlyWhenWritten)
 {
+    const auto path = mRoot.Path() / "Local" / "save1.sav";
     auto stream = mCore.OpenLocalFile("save1.sav");
-    ASSERT_NE(stream, nullptr);
     EXPECT_EQ(stream->Size(), 0);
-    EXPECT_TRUE(std::filesystem::is_regular_file(mRoot.Path() / "Local" / "save1.sav"));
     mCore.CloseFile(std::move(stream));
+    EXPECT_FALSE(std::filesystem::exists(path)) << "looking into a slot leaves nothing behind";
+
+    stream = mCore.OpenLocalFile("save1.sav");
+    const std::string save = "BRMS";
+    stream->Write({reinterpret_cast<const std::uint8_t*>(save.data()), save.size()});
+    mCore.CloseFile(std::move(stream));
+    EXPECT_EQ(ReadWhole(path), save);
     EXPECT_TRUE(mLogger.mMessages.empty());
 }
 
-TEST_F(CoreModuleTest, LocalFilesAreNotTruncated)
+TEST_F(CoreModuleTest, AWrittenLocalFileIsReplacedWhole)
 {
     std::filesystem::create_directory(mRoot.Path() / "Local");
-    const std::string original(100, 'x');
-    std::ofstream(mRoot.Path() / "Local" / "save2.sav", std::ios::binary) << original;
+    std::ofstream(mRoot.Path() / "Local" / "save2.sav", std::ios::binary) << std::string(100, 'x');
 
     auto stream = mCore.OpenLocalFile("save2.sav");
-    EXPECT_EQ(stream->Position(), 0);
+    EXPECT_EQ(stream->Size(), 100);
     const std::string replacement = "0123456789";
     stream->Write({reinterpret_cast<const std::uint8_t*>(replacement.data()), replacement.size()});
     mCore.CloseFile(std::move(stream));
 
-    EXPECT_EQ(ReadWhole(mRoot.Path() / "Local" / "save2.sav"), replacement + original.substr(10));
+    EXPECT_EQ(ReadWhole(mRoot.Path() / "Local" / "save2.sav"), replacement) << "no tail of the older, longer file";
 }
 
 TEST_F(CoreModuleTest, MissingDataFileIsLoggedByNameAndThrown)
@@ -100,19 +105,28 @@ TEST_F(CoreModuleTest, DataFilesOpenReadOnly)
     EXPECT_EQ(ReadWhole(mRoot.Path() / "Data" / "GameInfo.json"), "{}");
 }
 
-TEST_F(CoreModuleTest, UnopenableLocalFileIsLoggedByNameAndThrown)
+TEST_F(CoreModuleTest, ALocalFileThatCannotBeReadOrWrittenIsLoggedAndNeverThrown)
 {
     std::filesystem::create_directories(mRoot.Path() / "Local" / "save3.sav");
-    EXPECT_THROW(mCore.OpenLocalFile("save3.sav"), Kestrel::CKestrelException);
-    EXPECT_EQ(mLogger.mMessages, std::vector<std::string>{"Unable to open local file: save3.sav"});
+    auto stream = mCore.OpenLocalFile("save3.sav");
+    EXPECT_EQ(stream->ReadFailure(), "Is a directory");
+    EXPECT_GT(stream->Size(), 0) << "it must not read as an empty slot";
+    const std::uint8_t byte = 'x';
+    stream->Write({&byte, 1});
+    mCore.CloseFile(std::move(stream));
+    EXPECT_EQ(mLogger.mMessages, (std::vector<std::string>{"Unable to read local file: save3.sav (Is a directory)",
+                                                           "Unable to write local file: save3.sav (Is a directory)"}));
+    EXPECT_TRUE(std::filesystem::is_directory(mRoot.Path() / "Local" / "save3.sav"));
 }
 
-TEST_F(CoreModuleTest, LocalDirectoryProblemsPassThroughWithoutALogLine)
+TEST_F(CoreModuleTest, ALocalDirectoryThatCannotBeHadFailsTheListingButNotTheFiles)
 {
     mFileSystem.mLocalDirectoryBroken = true;
-    EXPECT_THROW(mCore.OpenLocalFile("save0.sav"), std::runtime_error);
+    auto stream = mCore.OpenLocalFile("save0.sav");
+    EXPECT_FALSE(stream->ReadFailure().empty());
+    mCore.CloseFile(std::move(stream));
+    EXPECT_EQ(mLogger.mMessages.size(), 1u);
     EXPECT_THROW(mCore.GetLocalFiles(), std::runtime_error);
-    EXPECT_TRUE(mLogger.mMessages.empty());
 }
 
 TEST_F(CoreModuleTest, LocalFilesListsRegularFilesByBaseName)

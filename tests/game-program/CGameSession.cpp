@@ -45,9 +45,9 @@ std::int32_t CGameSession::Number(const std::string& aName, std::size_t aIndex) 
     return Shared(aName, aIndex).IntegralValue();
 }
 
-std::string CGameSession::Text(const std::string& aName) const
+std::string CGameSession::Text(const std::string& aName, std::size_t aIndex) const
 {
-    return Shared(aName, 0).StringValue();
+    return Shared(aName, aIndex).StringValue();
 }
 
 const QBasic::Program::CValue& CGameSession::Shared(const std::string& aName, std::size_t aIndex) const

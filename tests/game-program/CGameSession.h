@@ -39,8 +39,8 @@ public:
     std::string Failure() const;
     // Element aIndex of a shared INTEGER or LONG variable or array.
     std::int32_t Number(const std::string& aName, std::size_t aIndex = 0) const;
-    // A shared string variable.
-    std::string Text(const std::string& aName) const;
+    // Element aIndex of a shared string variable or array.
+    std::string Text(const std::string& aName, std::size_t aIndex = 0) const;
     // The melody and bass of the music playing; none before the first or after it stopped.
     const std::optional<std::pair<Music::CTune, Music::CTune>>& Music() const { return mMusic; }
 

@@ -59,14 +59,20 @@ TEST(MenuModelTest, LoadPageListsTheSlotsWithTheirDatesAndLoadsOnlyFilledOnes)
     CMenuModel menu;
     menu.Reset(true);
     menu.ChangePage(CMenuModel::EPage::Load);
-    menu.SetSlotDates({std::nullopt, std::nullopt, "Sunday, 13 December 2026 19:41", std::nullopt});
+    using EState = CMenuModel::SSlot::EState;
+    menu.SetSlots({CMenuModel::SSlot{},
+                   {EState::Unreadable, {}},
+                   {EState::Saved, "Sunday, 13 December 2026 19:41"},
+                   CMenuModel::SSlot{}});
     EXPECT_EQ(menu.NumItems(), 5);
-    EXPECT_EQ(menu.Lines(), (Lines{"Back", "-", "-", "Slot 2 - Sunday, 13 December 2026 19:41", "-"}));
+    EXPECT_EQ(menu.Lines(),
+              (Lines{"Back", "-", "Slot 1 - cannot be read", "Slot 2 - Sunday, 13 December 2026 19:41", "-"}));
 
     EXPECT_EQ(menu.Choice().mAction, CMenuModel::EAction::ShowMainPage);
     menu.Down();
     EXPECT_EQ(menu.Choice().mAction, CMenuModel::EAction::Nothing); // an empty slot
     menu.Down();
+    EXPECT_EQ(menu.Choice().mAction, CMenuModel::EAction::Nothing); // one that cannot be read
     menu.Down();
     const CMenuModel::SChoice choice = menu.Choice();
     EXPECT_EQ(choice.mAction, CMenuModel::EAction::LoadGame);

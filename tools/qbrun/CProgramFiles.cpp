@@ -2,6 +2,7 @@
 
 #include "qbasic/System/CProgramFileName.h"
 #include "util/CFileStream.h"
+#include "util/CWholeFileStream.h"
 
 namespace QBRun
 {
@@ -22,14 +23,25 @@ std::unique_ptr<Util::IByteStream> CProgramFiles::Open(const std::string& aPath)
     }
     if (CProgramFileName::IsSaveFile(aPath))
     {
-        return Util::CFileStream::Open(mSaveDirectory / aPath, Util::CFileStream::EAccess::ReadWrite);
+        auto save = Util::CWholeFileStream::Open(mSaveDirectory / aPath);
+        if (!save->ReadFailure().empty())
+        {
+            mLog << "Unable to read save file " << aPath << " (" << save->ReadFailure() << ")\n";
+        }
+        return save;
     }
     return Util::CFileStream::Open(mDataDirectory / aPath, Util::CFileStream::EAccess::Read);
 }
 
 void CProgramFiles::Close(std::unique_ptr<Util::IByteStream> aStream)
 {
-    aStream.reset();
+    if (auto* save = dynamic_cast<Util::CWholeFileStream*>(aStream.get()))
+    {
+        if (const std::string failure = save->Commit(); !failure.empty())
+        {
+            mLog << "Unable to write save file " << save->Path().filename().string() << " (" << failure << ")\n";
+        }
+    }
 }
 
 } // namespace QBRun

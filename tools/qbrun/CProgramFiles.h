@@ -9,8 +9,9 @@ namespace QBRun
 {
 
 // The program's file access, by the game's naming rule: a name ending in ".sav" is a save
-// file, opened for reading and writing in the save directory (created when missing, never
-// truncated); any other name is opened read-only in the data directory. Only plain file
+// file of the save directory, read whole and replaced whole when written, as the game
+// does (see Util::CWholeFileStream); any other name is opened read-only in the data
+// directory. Only plain file
 // names are accepted (see QBasic::System::CProgramFileName), so a program cannot reach
 // outside its two directories; a refused name is logged to aLog with the reason.
 class CProgramFiles final : public QBasic::IFileSystemExternal
