@@ -43,12 +43,17 @@ TEST_F(ProgramFilesTest, ARefusedNameTouchesNoFileAndIsLoggedWithTheReason)
                           "Refused to open the file \"../escape.sav\": the name contains a folder separator.\n");
 }
 
-TEST_F(ProgramFilesTest, SaveFilesAreMadeInTheSaveFolder)
+TEST_F(ProgramFilesTest, SaveFilesAreMadeInTheSaveFolderWhenWritten)
 {
     auto stream = mFiles.Open("slot1.sav");
     ASSERT_NE(stream, nullptr);
     mFiles.Close(std::move(stream));
-    EXPECT_TRUE(std::filesystem::exists(mSaves / "slot1.sav"));
+    EXPECT_FALSE(std::filesystem::exists(mSaves / "slot1.sav")) << "looking into a slot makes nothing";
+    stream = mFiles.Open("slot1.sav");
+    const std::uint8_t byte = 1;
+    stream->Write({&byte, 1});
+    mFiles.Close(std::move(stream));
+    EXPECT_EQ(std::filesystem::file_size(mSaves / "slot1.sav"), 1u);
     EXPECT_EQ(mLog.str(), "");
 }
 
