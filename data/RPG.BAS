@@ -59,6 +59,7 @@ DECLARE FUNCTION ReadKey ()
 DECLARE FUNCTION Choose (id$, n, x, y, w)
 DECLARE FUNCTION Word$ (s$, n)
 DECLARE FUNCTION Num$ (v)
+DECLARE FUNCTION Columns$ (l$, r$, w)
 DECLARE FUNCTION AreaIndex (a$)
 DECLARE FUNCTION NpcAt (x, y)
 DECLARE FUNCTION ExitAt (x, y)
@@ -71,6 +72,8 @@ DECLARE FUNCTION NextLevelExp ()
 DECLARE FUNCTION TheFoe$ (f)
 DECLARE FUNCTION Cover$ ()
 DECLARE FUNCTION BattleGround ()
+DECLARE FUNCTION BattleSky ()
+DECLARE SUB DrawFoePatch ()
 DECLARE SUB DrawFoe (f, px)
 DECLARE SUB FoeHit (f, dmg, t$)
 DECLARE SUB WardenHit (dmg, t$)
@@ -170,6 +173,7 @@ CONST DEFGAIN = 1
 CONST CBLACK = 0
 CONST CNAVY = 1
 CONST CDEEPBLUE = 2
+CONST CDARKGREY = 8
 CONST CRED = 14
 CONST CYELLOW = 12
 CONST CGOLD = 29
@@ -232,7 +236,7 @@ DIM SHARED armourName$(3), armourPow(3), armourPrice(3)
 DIM SHARED sv(31)
 DIM SHARED foeName$(6), foeHp(6), foeAtk(6), foeDef(6), foeExp(6), foeGold(6), foeUndead(6)
 DIM SHARED gFoeHp, gFoeMax, gGuard, gChill, gTurn, gQuiet
-DIM SHARED gQuit, gWon, gLastSlot
+DIM SHARED gWon, gLastSlot
 ' What the program waits for at its key wait: "walk", "text" or "menu:" and
 ' the first item. Scripted players and the tests read it from variable dumps.
 DIM SHARED gWait$
@@ -261,8 +265,9 @@ DO
     CASE KRIGHT: TryMove 3
     CASE KENTER: Interact
     END SELECT
+    ' The ending stays on its last screen until the player leaves the game.
     IF gWon THEN Ending
-LOOP UNTIL gQuit
+LOOP
 
 ' ---------------------------------------------------------------- loading
 
@@ -544,10 +549,10 @@ SUB StartFromCommandLine
         gLastSlot = slot
         SetView
         DrawMap
-        Notice "Welcome back, warden. Your game from slot " + Num$(slot) + " is restored."
+        Notice "Welcome back, warden. Your game from slot " + Num$(slot + 1) + " is restored."
     ELSE
         NewGame
-        Notice "The save in slot " + Num$(slot) + " is missing, too short or damaged, so it cannot be loaded. A new game begins."
+        Notice "The save in slot " + Num$(slot + 1) + " is missing, too short or damaged, so it cannot be loaded. A new game begins."
         Converse "intro"
     END IF
 END SUB
@@ -675,6 +680,14 @@ END SUB
 
 FUNCTION Num$ (v)
     Num$ = LTRIM$(STR$(v))
+END FUNCTION
+
+FUNCTION Columns$ (l$, r$, w)
+    ' l$ and r$ as one line of w characters, r$ against the right edge, so
+    ' that figures line up in a column.
+    gap = w - LEN(l$) - LEN(r$)
+    IF gap < 1 THEN gap = 1
+    Columns$ = l$ + SPACE$(gap) + r$
 END FUNCTION
 
 FUNCTION Word$ (s$, n)
@@ -1244,7 +1257,7 @@ SUB ItemShop
     DO
         DrawMap
         FOR i = 0 TO 2
-            mi$(i) = itemName$(i) + "  " + Num$(itemPrice(i)) + "g"
+            mi$(i) = Columns$(itemName$(i), Num$(itemPrice(i)) + "g", 18)
             miInfo$(i) = itemInfo$(i) + " You carry " + Num$(st(SHERBS + i)) + "."
         NEXT
         mi$(3) = "Sell"
@@ -1274,9 +1287,10 @@ SUB SellItems
     DO
         DrawMap
         FOR i = 0 TO 2
-            mi$(i) = itemName$(i) + " x" + Num$(st(SHERBS + i)) + "  " + Num$(itemPrice(i) \ 2) + "g"
+            mi$(i) = Columns$(itemName$(i) + " x" + Num$(st(SHERBS + i)), Num$(itemPrice(i) \ 2) + "g", 18)
         NEXT
-        c = Choose("sell", 3, 130, 60, 180)
+        ' Below Bess's own menu, which stays whole above it.
+        c = Choose("sell", 3, 150, 86, 160)
         IF c < 0 THEN EXIT DO
         IF st(SHERBS + c) = 0 THEN
             SayPage "Bess", "You've none of those to sell, dear."
@@ -1374,6 +1388,8 @@ SUB ItemMenu
             st(SHERBS + c) = st(SHERBS + c) - 1
             IF c = 0 THEN HealHero 25 ELSE HealHero 70
             Healed
+            lvItem$(1, c) = itemName$(c) + " x" + Num$(st(SHERBS + c))
+            DrawMenuBox 1
             SayPage "Items", "You feel better. HP " + Num$(st(SHP)) + "/" + Num$(st(SMAXHP)) + "."
         END IF
         DrawMap
@@ -1433,43 +1449,56 @@ SUB QuestLog
 END SUB
 
 SUB ShowControls
-    DrawPage "Controls", "Arrows: walk; hold one to keep walking. In a menu they move the cursor.|Enter: talk to or look at what you face, go on with the text, choose in a menu. Facing nothing, Enter opens this menu.|Delete: back out of a menu.|Escape: the title menu. Resume there brings you straight back."
+    DrawPage "Controls", "Arrows: walk (hold one to keep walking); move in menus.|Enter: talk, look, go on, choose. Facing nothing, it opens this menu.|Delete: back out of a menu.|Escape: the title menu; Resume comes back here.|M: music and sounds off or on. F11: full screen. F12: a screenshot, also on the clipboard."
 END SUB
 
 SUB SaveMenu
     FOR i = 0 TO 3
         mi$(i) = SlotLine$(i)
     NEXT
-    c = Choose("save", 4, 96, 8, 215)
+    c = Choose("save", 4, 96, 8, 180)
     IF c < 0 THEN EXIT SUB
     IF ReadSlot(c) <> SLOTEMPTY THEN
         ' A slot that holds a game is written over only when the warden says so.
         gMenuLevel = 2
         mi$(0) = "Keep it"
         mi$(1) = "Save over it"
-        miInfo$(0) = "Slot " + Num$(c) + " already holds a game. Save over it?"
+        miInfo$(0) = "Slot " + Num$(c + 1) + " already holds a game. Save over it?"
         miInfo$(1) = miInfo$(0)
         c2 = Choose("", 2, 180, 60, 110)
         gMenuLevel = 1
         IF c2 <> 1 THEN EXIT SUB
     END IF
-    IF SaveGame(c) THEN
+    ok = SaveGame(c)
+    ' The list shows what the slot holds now before the message tells of it.
+    FOR i = 0 TO 3
+        lvItem$(1, i) = SlotLine$(i)
+        miInfo$(i) = ""
+    NEXT
+    DrawMenuBox 1
+    IF ok THEN
         gLastSlot = c
-        SayPage "Brindlemoor", "Your journey is saved in slot " + Num$(c) + "."
+        SayPage "Brindlemoor", "Your journey is saved in slot " + Num$(c + 1) + "."
     ELSE
-        SayPage "Brindlemoor", "Slot " + Num$(c) + " could not be written: the disk may be full, or the slot locked. Whatever the slot held before is still there. Your journey goes on; try another slot."
+        SayPage "Brindlemoor", "Slot " + Num$(c + 1) + " could not be written: the disk may be full, or the slot locked. Whatever the slot held before is still there. Your journey goes on; try another slot."
     END IF
 END SUB
 
 FUNCTION SlotLine$ (slot)
-    ' What a slot holds, read from its save: area, level and steps walked.
+    ' What a slot holds, read from its save, short enough for the save list;
+    ' miInfo$(slot) gets the whole of it for the line below the list. Slots
+    ' are counted from 1, as players count; their files from 0.
+    n$ = "Slot " + Num$(slot + 1)
     SELECT CASE ReadSlot(slot)
     CASE SLOTEMPTY
-        SlotLine$ = "Slot " + Num$(slot) + ": empty"
+        SlotLine$ = n$ + ": empty"
+        miInfo$(slot) = n$ + " is empty."
     CASE SLOTGOOD
-        SlotLine$ = "Slot " + Num$(slot) + ": " + areaShort$(sv(SAREA)) + ", Lv " + Num$(sv(SLEVEL)) + ", " + Num$(sv(SSTEPS)) + " steps"
+        SlotLine$ = n$ + ": " + areaShort$(sv(SAREA)) + ", Lv " + Num$(sv(SLEVEL))
+        miInfo$(slot) = n$ + ": " + areaShort$(sv(SAREA)) + ", level " + Num$(sv(SLEVEL)) + ", " + Num$(sv(SSTEPS)) + " steps walked, " + Num$(sv(SWINS)) + " fights won."
     CASE ELSE
-        SlotLine$ = "Slot " + Num$(slot) + ": damaged"
+        SlotLine$ = n$ + ": damaged"
+        miInfo$(slot) = n$ + " holds no save the game can read: saving there replaces it."
     END SELECT
 END FUNCTION
 
@@ -1613,7 +1642,7 @@ END FUNCTION
 SUB DrawBattle (f)
     ' The scene of a fight: sky, ground, the foe (gone once beaten), its name
     ' and health bar, and the status line.
-    LINE (0, 0)-(319, 175), CDEEPBLUE, BF
+    LINE (0, 0)-(319, 175), BattleSky, BF
     LINE (0, 78)-(319, 175), BattleGround, BF
     LINE (0, 78)-(319, 78), CBLACK
     IF gFoeHp > 0 THEN DrawFoe f, 144
@@ -1627,6 +1656,18 @@ FUNCTION BattleGround
     IF st(SAREA) >= 3 THEN BattleGround = CSHADOW ELSE BattleGround = CMOSS
 END FUNCTION
 
+FUNCTION BattleSky
+    ' The moor's evening sky out of doors; in the barrow, its dark stone.
+    IF st(SAREA) >= 3 THEN BattleSky = CDARKGREY ELSE BattleSky = CDEEPBLUE
+END FUNCTION
+
+SUB DrawFoePatch
+    ' The foe's patch of sky and ground, empty: the foe is drawn on it again.
+    LINE (136, 38)-(183, 81), BattleSky, BF
+    LINE (136, 78)-(183, 81), BattleGround, BF
+    LINE (136, 78)-(183, 78), CBLACK
+END SUB
+
 SUB DrawFoe (f, px)
     PUT (px, 50), foeImg(f * FOESTRIDE), AND
     PUT (px, 50), foeImg(f * FOESTRIDE + FOEPICTURE), OR
@@ -1637,9 +1678,7 @@ SUB FoeHit (f, dmg, t$)
     ' message shows.
     gFoeHp = gFoeHp - dmg
     IF gFoeHp < 0 THEN gFoeHp = 0
-    LINE (136, 38)-(183, 81), CDEEPBLUE, BF
-    LINE (136, 78)-(183, 81), BattleGround, BF
-    LINE (136, 78)-(183, 78), CBLACK
+    DrawFoePatch
     DrawFoe f, 148
     DrawText 160 - LEN(Num$(dmg)) * 3, 40, Num$(dmg)
     BattleMsg t$
@@ -1804,6 +1843,12 @@ FUNCTION BattleItem (f)
         BattleMsg "You have none left."
         EXIT FUNCTION
     END IF
+    ' As on the road: a healing item is kept when there is nothing to mend,
+    ' and the turn is not spent.
+    IF c < 2 AND st(SHP) = st(SMAXHP) THEN
+        BattleMsg "You are not hurt."
+        EXIT FUNCTION
+    END IF
     st(SHERBS + c) = st(SHERBS + c) - 1
     SELECT CASE c
     CASE 0
@@ -1822,8 +1867,11 @@ FUNCTION BattleItem (f)
 END FUNCTION
 
 FUNCTION FoeTurn (f)
-    ' The foe's answer; 0 when the warden falls.
+    ' The foe's answer; 0 when the warden falls. The foe stands where it stood,
+    ' and the warden's damage above it is gone.
     FoeTurn = 1
+    DrawFoePatch
+    DrawFoe f, 144
     gTurn = gTurn + 1
     armour = st(SDEF) + armourPow(st(SARMOUR))
     IF f = KINGFOE AND gChill = 1 THEN
@@ -1920,11 +1968,15 @@ SUB Ending
     DrawText 133, 86, "THE  END"
     WaitEnter
     ShowFigures
-    gQuit = 1
+    ' The journey's figures stay: Escape leads to the title menu.
+    gWait$ = "end"
+    DO
+        k = ReadKey
+    LOOP
 END SUB
 
 SUB ShowFigures
-    ' The warden's journey in figures, and who made the game; Enter leaves.
+    ' The warden's journey in figures, and who made the game.
     LINE (0, 0)-(319, 191), CBLACK, BF
     DrawFrame 30, 6, 289, 186
     DrawHeading 16, "Your journey"
@@ -1944,8 +1996,6 @@ SUB ShowFigures
     DrawText 50, 144, "Title fonts: Goudy Bookletter 1911"
     DrawText 62, 154, "and Carlito"
     DrawText 50, 168, "Thank you for playing."
-    DrawText 276, 174, CHR$(127)
-    WaitEnter
 END SUB
 
 SUB DrawHeading (py, t$)

@@ -112,7 +112,8 @@ TEST(GameMusicTest, EachPlaceAndFightHasItsMusic)
         }
         state = game.Press(keys[i]);
     }
-    ASSERT_EQ(state, EState::Ended) << game.Failure();
+    ASSERT_EQ(state, EState::WaitingForKey) << game.Failure();
+    ASSERT_EQ(game.Text("gWait$"), "end") << "the playthrough comes to the last screen";
     EXPECT_EQ(Playing(game, music), "victory");
     // The playthrough walks in the village, on the moor and in the barrow, and fights there.
     EXPECT_EQ(placesHeard, (std::set<std::string>{"village", "moor", "barrow"}));

@@ -80,8 +80,10 @@ public:
         if (Wait() == "menu:Keep it")
             Press("Down,Enter");
         const std::string told = mFailure.empty() ? mGame.Text("wl$", 0) : "";
-        const bool saved = told.starts_with("Your journey is saved in slot " + std::to_string(aSlot));
-        if (!saved && !told.starts_with("Slot " + std::to_string(aSlot) + " could not be written"))
+        // Players count the slots from 1.
+        const std::string shown = std::to_string(aSlot + 1);
+        const bool saved = told.starts_with("Your journey is saved in slot " + shown);
+        if (!saved && !told.starts_with("Slot " + shown + " could not be written"))
             Fail("saving in slot " + std::to_string(aSlot) + " said \"" + told + "\"");
         Press("Enter,Delete");
         if (mFailure.empty() && Wait() != "walk")

@@ -1,5 +1,6 @@
 // Random keys for the real game program: no sequence of the keys a player can press may
-// stop it with a run-time error, and the only way it ends is the victory ending.
+// stop it with a run-time error or end it (even the ending waits on its last screen
+// until the player leaves for the title menu).
 //
 // Each seed plays three sessions over one save directory. The first replays the recorded
 // playthrough up to a point the seed picks (so that every area, the shops, the later
@@ -123,8 +124,8 @@ protected:
         }
         if (state == EState::Failed)
             return Report(aSession, aCommandLine, game.Failure());
-        if (state == EState::Ended && game.Number("gWon") != 1)
-            return Report(aSession, aCommandLine, "the program ended without the victory");
+        if (state == EState::Ended)
+            return Report(aSession, aCommandLine, "the program ended");
         return true;
     }
 

@@ -316,7 +316,7 @@ def main():
     player.mend_with_items(4, 12, 3)
     player.talk(4, 35, 5, "Right")                      # the Barrow King
     code, values = player.state()
-    while code != 0:
+    while values.get("gWait$") != "end":
         player.press("Enter")
         code, values = player.state()
     print(compress(player.keys))
