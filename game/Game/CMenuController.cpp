@@ -103,6 +103,13 @@ void CMenuController::OnKeyDown(Kestrel::EKey aKey)
     case Kestrel::EKey::Enter:
         MenuItem();
         break;
+    case Kestrel::EKey::Escape:
+    case Kestrel::EKey::Delete:
+        if (mModel.Back())
+        {
+            RefreshPage();
+        }
+        break;
     default:
         break;
     }
@@ -136,6 +143,12 @@ void CMenuController::UpdateCursor()
 void CMenuController::MenuItem()
 {
     const CMenuModel::SChoice choice = mModel.Choice();
+    if (mModel.Page() != CMenuModel::EPage::Question && mModel.Abandons(choice))
+    {
+        mModel.Ask(choice);
+        RefreshPage();
+        return;
+    }
     switch (choice.mAction)
     {
     case CMenuModel::EAction::Nothing:
@@ -156,6 +169,7 @@ void CMenuController::MenuItem()
         mKestrel.Core().Quit();
         break;
     case CMenuModel::EAction::ShowMainPage:
+    case CMenuModel::EAction::KeepGame:
         ChangeMenu(CMenuModel::EPage::Main);
         break;
     case CMenuModel::EAction::LoadGame:
@@ -167,6 +181,11 @@ void CMenuController::MenuItem()
 void CMenuController::ChangeMenu(CMenuModel::EPage aMenu)
 {
     mModel.ChangePage(aMenu);
+    RefreshPage();
+}
+
+void CMenuController::RefreshPage()
+{
     UpdateMenuText();
     UpdateCursor();
     mKestrel.Core().Redraw();

@@ -22,8 +22,9 @@ namespace Game
 class IUIEvents;
 
 // The title menu: the title picture and text, a main page (Resume while a game
-// runs, New Game, Load Game, Instructions, Quit) and a load page (Back and the
-// four save slots), driven by Up, Down and Enter.
+// runs, New Game, Load Game, Instructions, Quit), a load page (Back and the four
+// save slots) and the question asked before a game in progress is thrown away,
+// driven by Up, Down and Enter; Delete and Escape go back a page.
 class CMenuController
 {
 public:
@@ -47,6 +48,8 @@ private:
     void UpdateCursor();
     void MenuItem();
     void ChangeMenu(CMenuModel::EPage aMenu);
+    // Shows the model's page and cursor as they are now.
+    void RefreshPage();
     CMenuModel::Slots FindSaves();
 
     Kestrel::IKestrel& mKestrel;

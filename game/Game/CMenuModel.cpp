@@ -15,6 +15,10 @@ constexpr std::array<CMenuModel::EAction, 5> MainActions = {
     CMenuModel::EAction::Instructions, CMenuModel::EAction::Quit,
 };
 
+// The question before a game in progress is thrown away; its first line is no answer.
+constexpr std::array<const char*, 3> QuestionLines = {"Abandon the game in progress?", "Keep it", "Abandon it"};
+constexpr std::int32_t FirstQuestionAnswer = 1;
+
 } // namespace
 
 std::string CMenuModel::SaveFileName(std::int32_t aSlot)
@@ -40,9 +44,32 @@ void CMenuModel::SetSlots(const Slots& aSlots)
     mSlots = aSlots;
 }
 
+bool CMenuModel::Abandons(const SChoice& aChoice) const
+{
+    return mHasResume && (aChoice.mAction == EAction::NewGame || aChoice.mAction == EAction::LoadGame ||
+                          aChoice.mAction == EAction::Quit);
+}
+
+void CMenuModel::Ask(const SChoice& aChoice)
+{
+    mAsked = aChoice;
+    mMenu = EPage::Question;
+    mMenuY = FirstQuestionAnswer;
+}
+
+bool CMenuModel::Back()
+{
+    if (mMenu == EPage::Main)
+    {
+        return false;
+    }
+    ChangePage(EPage::Main);
+    return true;
+}
+
 bool CMenuModel::Up()
 {
-    if (mMenuY == 0)
+    if (mMenuY == (mMenu == EPage::Question ? FirstQuestionAnswer : 0))
     {
         return false;
     }
@@ -66,6 +93,10 @@ std::int32_t CMenuModel::NumItems() const
     {
         return 1 + NumSlots;
     }
+    if (mMenu == EPage::Question)
+    {
+        return static_cast<std::int32_t>(QuestionLines.size());
+    }
     return mHasResume ? 5 : 4;
 }
 
@@ -74,6 +105,10 @@ CMenuModel::SChoice CMenuModel::Choice() const
     if (mMenu == EPage::Main)
     {
         return {MainActions[mHasResume ? mMenuY : mMenuY + 1]};
+    }
+    if (mMenu == EPage::Question)
+    {
+        return mMenuY == FirstQuestionAnswer ? SChoice{EAction::KeepGame} : mAsked;
     }
     if (mMenuY == 0)
     {
@@ -95,20 +130,27 @@ std::vector<std::string> CMenuModel::Lines() const
         lines.assign(MainItems.begin() + (mHasResume ? 0 : 1), MainItems.end());
         return lines;
     }
+    if (mMenu == EPage::Question)
+    {
+        lines.assign(QuestionLines.begin(), QuestionLines.end());
+        return lines;
+    }
     lines.emplace_back("Back");
     for (std::int32_t slot = 0; slot < NumSlots; ++slot)
     {
+        // Counted from 1, as players count (and as the game's own save list does).
         const SSlot& found = mSlots[slot];
+        const std::string name = "Slot " + std::to_string(slot + 1) + " - ";
         switch (found.mState)
         {
         case SSlot::EState::Empty:
-            lines.emplace_back("-");
+            lines.push_back(name + "empty");
             break;
         case SSlot::EState::Saved:
-            lines.push_back("Slot " + std::to_string(slot) + " - " + found.mDate);
+            lines.push_back(name + found.mDate);
             break;
         case SSlot::EState::Unreadable:
-            lines.push_back("Slot " + std::to_string(slot) + " - cannot be read");
+            lines.push_back(name + "cannot be read");
             break;
         }
     }

@@ -19,6 +19,8 @@ public:
     {
         Main = 0,
         Load = 1,
+        // "Abandon the game in progress?" before a choice that would end it.
+        Question = 2,
     };
 
     enum class EAction : std::int32_t
@@ -31,6 +33,8 @@ public:
         Quit,
         ShowMainPage,
         LoadGame,
+        // Keep the game in progress: back to the main page.
+        KeepGame,
     };
 
     struct SChoice
@@ -64,6 +68,15 @@ public:
     // The slots as found in the local directory, for the load page's lines.
     void SetSlots(const Slots& aSlots);
 
+    // True when aChoice would throw away the game in progress: the player is asked first.
+    bool Abandons(const SChoice& aChoice) const;
+    // Shows the question whether to abandon the game in progress for aChoice, with
+    // "Keep it" chosen; "Abandon it" then gives aChoice.
+    void Ask(const SChoice& aChoice);
+    // One page back, as Delete and Escape go: the load page and the question lead to
+    // the main page; false on the main page itself.
+    bool Back();
+
     // Move the chosen line; false at the first or last line (no wrap-around).
     bool Up();
     bool Down();
@@ -80,6 +93,7 @@ private:
     std::int32_t mMenuY = 0;     // chosen line of the current page, 0 = top
     bool mHasResume = false;     // the main page starts with "Resume"
     Slots mSlots;                // the slots as found when the load page was last built
+    SChoice mAsked;              // what the question would do when the game is abandoned
 };
 
 } // namespace Game

@@ -65,8 +65,8 @@ TEST(MenuModelTest, LoadPageListsTheSlotsWithTheirDatesAndLoadsOnlyFilledOnes)
                    {EState::Saved, "Sunday, 13 December 2026 19:41"},
                    CMenuModel::SSlot{}});
     EXPECT_EQ(menu.NumItems(), 5);
-    EXPECT_EQ(menu.Lines(),
-              (Lines{"Back", "-", "Slot 1 - cannot be read", "Slot 2 - Sunday, 13 December 2026 19:41", "-"}));
+    EXPECT_EQ(menu.Lines(), (Lines{"Back", "Slot 1 - empty", "Slot 2 - cannot be read",
+                                   "Slot 3 - Sunday, 13 December 2026 19:41", "Slot 4 - empty"}));
 
     EXPECT_EQ(menu.Choice().mAction, CMenuModel::EAction::ShowMainPage);
     menu.Down();
@@ -77,6 +77,48 @@ TEST(MenuModelTest, LoadPageListsTheSlotsWithTheirDatesAndLoadsOnlyFilledOnes)
     const CMenuModel::SChoice choice = menu.Choice();
     EXPECT_EQ(choice.mAction, CMenuModel::EAction::LoadGame);
     EXPECT_EQ(choice.mSlot, 2);
+}
+
+TEST(MenuModelTest, WhatWouldThrowAwayAGameInProgressIsAskedFirstWithKeepingChosen)
+{
+    using A = CMenuModel::EAction;
+    CMenuModel menu;
+    menu.Reset(false);
+    EXPECT_FALSE(menu.Abandons(menu.Choice())) << "no game runs: New Game asks nothing";
+    menu.Reset(true);
+    std::vector<A> asked;
+    do
+    {
+        if (menu.Abandons(menu.Choice()))
+            asked.push_back(menu.Choice().mAction);
+    } while (menu.Down());
+    EXPECT_EQ(asked, (std::vector<A>{A::NewGame, A::Quit}));
+    EXPECT_TRUE(menu.Abandons({A::LoadGame, 2}));
+
+    menu.Ask({A::LoadGame, 2});
+    EXPECT_EQ(menu.Lines(), (Lines{"Abandon the game in progress?", "Keep it", "Abandon it"}));
+    EXPECT_EQ(menu.Choice().mAction, A::KeepGame);
+    EXPECT_FALSE(menu.Up()) << "the question itself is no answer";
+    EXPECT_TRUE(menu.Down());
+    EXPECT_EQ(menu.Choice().mAction, A::LoadGame);
+    EXPECT_EQ(menu.Choice().mSlot, 2);
+}
+
+TEST(MenuModelTest, DeleteAndEscapeGoBackToTheMainPage)
+{
+    CMenuModel menu;
+    menu.Reset(true);
+    EXPECT_FALSE(menu.Back());
+    for (const auto page : {CMenuModel::EPage::Load, CMenuModel::EPage::Question})
+    {
+        if (page == CMenuModel::EPage::Load)
+            menu.ChangePage(page);
+        else
+            menu.Ask({CMenuModel::EAction::NewGame});
+        EXPECT_TRUE(menu.Back());
+        EXPECT_EQ(menu.Page(), CMenuModel::EPage::Main);
+        EXPECT_EQ(menu.Line(), 0);
+    }
 }
 
 TEST(MenuModelTest, ChangingPageChoosesTheFirstLineAndKeepsResume)

@@ -263,18 +263,30 @@ TEST_F(GameGuiTest, ASaveShowsOnTheLoadPageWithItsDateAndLoadsWithItsSlotNumber)
     game.Press("Return"); // Load Game
     ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 0, 5); }));
     const Picture loadPage = game.Capture();
-    // Lines 1 (an empty file), 2 and 4 are "-"; line 3 is "Slot 2 - " with the date and time.
-    const int emptySlot = Changed(loadPage, 400, CursorY(1, 5) - 5, 520, 30);
-    const int savedSlot = Changed(loadPage, 400, CursorY(3, 5) - 5, 520, 30);
+    // Lines 1 (an empty file), 2 and 4 are "Slot N - empty"; line 3 is "Slot 3 - " with the
+    // date and time, which reach far further right.
+    const int emptySlot = Changed(loadPage, 640, CursorY(1, 5) - 5, 280, 30);
+    const int savedSlot = Changed(loadPage, 640, CursorY(3, 5) - 5, 280, 30);
+    EXPECT_GT(savedSlot, 100) << "the date follows the slot";
     EXPECT_GT(savedSlot, 10 * emptySlot);
-    EXPECT_GT(Changed(loadPage, 600, CursorY(3, 5) - 5, 300, 30), 100) << "the date follows the slot";
     game.Press("Down");
     game.Press("Return"); // an empty slot does nothing
     CGameRun::Settle();
     EXPECT_TRUE(CursorOn(game.Capture(), 1, 5));
     game.Press("Down");
     game.Press("Down");
+    game.Press("Return"); // a game is in progress: keeping it is chosen
     game.Press("Return");
+    ASSERT_TRUE(game.WaitFor([](const Picture& aPicture) { return CursorOn(aPicture, 0, 5); }));
+    game.Press("Down");
+    game.Press("Down");
+    game.Press("Return"); // Load Game again
+    game.Press("Down");
+    game.Press("Down");
+    game.Press("Down");
+    game.Press("Return");
+    game.Press("Down");
+    game.Press("Return"); // abandon it
     EXPECT_TRUE(game.WaitFor([](const Picture& aPicture) { return Filled(aPicture, Blue); }));
 }
 
