@@ -2,11 +2,13 @@
 #include "engine/Kestrel/IEngine.h"
 #include "engine/Kestrel/ShowErrorBox.h"
 #include "game/Game/CController.h"
+#include "game/Windows/CCommandLine.h"
 
-#include <algorithm>
 #include <exception>
+#include <iostream>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -15,17 +17,29 @@ constexpr const char* Title = "Brindlemoor";
 
 } // namespace
 
-// The process command line has one option, --mute (no sound in this run); the
-// program's own command line comes from the title menu (a new game or a save slot).
+// A wrong argument is told on standard error with the synopsis (exit status 64, as for
+// qbrun); --help and --version print to standard output and start nothing.
 int main(int aArgc, char** aArgv)
 {
-    const bool mute =
-        std::any_of(aArgv + 1, aArgv + aArgc,
-                    [](const char* aArgument) { return std::string_view(aArgument) == "--mute"; });
+    Windows::CCommandLine commandLine;
+    try
+    {
+        commandLine = Windows::CCommandLine::Parse(std::vector<std::string>(aArgv + 1, aArgv + aArgc));
+    }
+    catch (const Windows::CCommandLine::CUsageError& error)
+    {
+        std::cerr << error.what() << '\n' << Windows::CCommandLine::UsageText().Synopsis() << '\n';
+        return 64;
+    }
+    if (commandLine.mRequest != Util::CUsageText::ERequest::None)
+    {
+        Windows::CCommandLine::UsageText().Answer(commandLine.mRequest, std::cout);
+        return 0;
+    }
     try
     {
         const std::unique_ptr<Kestrel::IEngine> engine =
-            Kestrel::CreateEngine(Title, std::make_unique<Game::CController>(mute));
+            Kestrel::CreateEngine(Title, std::make_unique<Game::CController>(commandLine.mMute));
         return engine->Run() ? 0 : 1;
     }
     catch (...)

@@ -56,11 +56,37 @@ QBasic::EKey ParseKeyName(const std::string& aName)
 
 } // namespace
 
-const char* CRunOptions::Usage()
+const Util::CUsageText& CRunOptions::UsageText()
 {
-    return "usage: qbrun [--command-line TEXT] [--keys LIST] [--data-dir DIR] [--save-dir DIR] "
-           "[--dump-variables] [--dump-code] [--screen FILE.png] [--screen-raw FILE] [--audio FILE.wav] "
-           "[--breakpoint LINE] [--seed N] PROGRAM.bas";
+    static const Util::CUsageText text(
+        "qbrun", "PROGRAM.bas", "Runs a program of Brindlemoor's BASIC dialect without a window.",
+        {
+            {"--command-line", "TEXT", "what the program's COMMAND$ returns"},
+            {"--keys", "LIST",
+             "keys handed to the program, one per key wait, in order:\n"
+             "left, right, up, down, enter, delete, escape, separated\n"
+             "by commas; NAME*N repeats a key N times"},
+            {"--data-dir", "DIR", "where the program's files are opened\n(default: the folder of PROGRAM.bas)"},
+            {"--save-dir", "DIR", "where files whose names end in .sav are opened\n(default: the data folder)"},
+            {"--dump-variables", "", "print the program's variables when it stops"},
+            {"--dump-code", "", "print each procedure's flat code instead of running"},
+            {"--screen", "FILE.png", "write the screen as a PNG picture when the program stops"},
+            {"--screen-raw", "FILE", "write the screen as raw palette indices when it stops"},
+            {"--audio", "FILE.wav", "write the program's sounds as one WAV file when it stops"},
+            {"--breakpoint", "LINE", "stop before source line LINE (may be given again)"},
+            {"--seed", "N", "seed the random numbers, so that a run can be repeated"},
+            {"--help", "", "print this help and exit"},
+            {"--version", "", "print the version and exit"},
+        },
+        "Exit status:\n"
+        "  0   the program ended\n"
+        "  1   it did not compile\n"
+        "  2   a run-time error stopped it\n"
+        "  3   it waits for a key after the last one given\n"
+        "  4   it reached a breakpoint\n"
+        "  64  the command line was wrong\n"
+        "  70  an internal error of the interpreter");
+    return text;
 }
 
 std::vector<QBasic::EKey> CRunOptions::ParseKeys(const std::string& aList)
@@ -104,6 +130,11 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
             }
             return aArguments[++i];
         };
+        options.mRequest = Util::CUsageText::Request(argument);
+        if (options.mRequest != Util::CUsageText::ERequest::None)
+        {
+            return options;
+        }
         if (argument == "--command-line")
         {
             options.mCommandLine = value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qbasic/EKey.h"
+#include "util/CUsageText.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,13 +24,16 @@ class CRunOptions
 {
 public:
     // Throws CUsageError for an unknown option, a missing value or program, or a bad key name.
+    // --help and --version end the reading: what follows them is not looked at.
     static CRunOptions Parse(const std::vector<std::string>& aArguments);
-    // The synopsis and the options, for usage errors.
-    static const char* Usage();
+    // What --help prints, and its first line, the synopsis, which usage errors show.
+    static const Util::CUsageText& UsageText();
     // "Left,Right*5,enter": comma-separated key names, NAME*N repeating a key N times.
     // Throws CUsageError for a bad key name or count.
     static std::vector<QBasic::EKey> ParseKeys(const std::string& aList);
 
+    // --help or --version: answer that and run nothing (no program is needed).
+    Util::CUsageText::ERequest mRequest = Util::CUsageText::ERequest::None;
     std::string mProgramPath;
     // What COMMAND$ returns.
     std::string mCommandLine;

@@ -43,7 +43,7 @@ int CRunner::Run()
         Util::CFileStream::Open(programPath, Util::CFileStream::EAccess::Read);
     if (source == nullptr || !std::filesystem::is_regular_file(programPath))
     {
-        std::cerr << "qbrun: cannot read " << programPath.string() << '\n' << CRunOptions::Usage() << '\n';
+        std::cerr << "qbrun: cannot read " << programPath.string() << '\n' << CRunOptions::UsageText().Synopsis() << '\n';
         return ExitUsage;
     }
 
@@ -55,7 +55,7 @@ int CRunner::Run()
     catch (const std::runtime_error&)
     {
         std::cerr << "qbrun: the command line holds a character outside code page 437\n"
-                  << CRunOptions::Usage() << '\n';
+                  << CRunOptions::UsageText().Synopsis() << '\n';
         return ExitUsage;
     }
 

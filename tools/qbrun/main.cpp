@@ -14,8 +14,13 @@ int main(int aArgc, char** aArgv)
     }
     catch (const QBRun::CUsageError& error)
     {
-        std::cerr << error.what() << '\n' << QBRun::CRunOptions::Usage() << '\n';
+        std::cerr << error.what() << '\n' << QBRun::CRunOptions::UsageText().Synopsis() << '\n';
         return 64;
+    }
+    if (options.mRequest != Util::CUsageText::ERequest::None)
+    {
+        QBRun::CRunOptions::UsageText().Answer(options.mRequest, std::cout);
+        return 0;
     }
     try
     {

@@ -29,6 +29,16 @@ TEST(RunOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options.mSeed, 42u);
 }
 
+TEST(RunOptionsTest, HelpAndVersionNeedNoProgramAndEndTheReading)
+{
+    using ERequest = Util::CUsageText::ERequest;
+    EXPECT_EQ(CRunOptions::Parse({"--help"}).mRequest, ERequest::Help);
+    EXPECT_EQ(CRunOptions::Parse({"--version"}).mRequest, ERequest::Version);
+    EXPECT_EQ(CRunOptions::Parse({"--seed", "1", "--help", "--verbose"}).mRequest, ERequest::Help);
+    EXPECT_EQ(CRunOptions::Parse({"game.bas"}).mRequest, ERequest::None);
+    EXPECT_THROW(CRunOptions::Parse({"--verbose", "--help"}), CUsageError);
+}
+
 TEST(RunOptionsTest, RefusesWhatItCannotFollow)
 {
     const std::vector<std::vector<std::string>> commandLines = {
