@@ -237,6 +237,8 @@ DIM SHARED sv(31)
 DIM SHARED foeName$(6), foeHp(6), foeAtk(6), foeDef(6), foeExp(6), foeGold(6), foeUndead(6)
 DIM SHARED gFoeHp, gFoeMax, gGuard, gChill, gTurn, gQuiet
 DIM SHARED gWon, gLastSlot
+' Old Wren has sent the warden away to grow stronger (this run only).
+DIM SHARED gWrenRefused
 ' What the program waits for at its key wait: "walk", "text" or "menu:" and
 ' the first item. Scripted players and the tests read it from variable dumps.
 DIM SHARED gWait$
@@ -378,13 +380,15 @@ SUB SetupTables
     armourName$(2) = "Mail Shirt": armourPow(2) = 5: armourPrice(2) = 100
     armourName$(3) = "Warden's Mail": armourPow(3) = 9: armourPrice(3) = 240
     ' name, hit points, attack, defence, experience, gold, undead
-    foeName$(0) = "Moor Rat": foeHp(0) = 8: foeAtk(0) = 5: foeDef(0) = 0: foeExp(0) = 5: foeGold(0) = 4
-    foeName$(1) = "Bog Wisp": foeHp(1) = 11: foeAtk(1) = 6: foeDef(1) = 1: foeExp(1) = 7: foeGold(1) = 5: foeUndead(1) = 1
-    foeName$(2) = "Grey Wolf": foeHp(2) = 16: foeAtk(2) = 8: foeDef(2) = 2: foeExp(2) = 10: foeGold(2) = 8
-    foeName$(3) = "Peat Ghoul": foeHp(3) = 30: foeAtk(3) = 13: foeDef(3) = 5: foeExp(3) = 14: foeGold(3) = 12: foeUndead(3) = 1
-    foeName$(4) = "Barrow Wight": foeHp(4) = 36: foeAtk(4) = 16: foeDef(4) = 6: foeExp(4) = 20: foeGold(4) = 15: foeUndead(4) = 1
-    foeName$(5) = "Bone Knight": foeHp(5) = 46: foeAtk(5) = 19: foeDef(5) = 8: foeExp(5) = 28: foeGold(5) = 20: foeUndead(5) = 1
-    foeName$(6) = "The Barrow King": foeHp(6) = 130: foeAtk(6) = 22: foeDef(6) = 9: foeUndead(6) = 1
+    ' Each area's foes are a step up from the last: the moor's need two or three
+    ' blows at first, the barrow's hit through a mail shirt.
+    foeName$(0) = "Moor Rat": foeHp(0) = 12: foeAtk(0) = 7: foeDef(0) = 0: foeExp(0) = 6: foeGold(0) = 4
+    foeName$(1) = "Bog Wisp": foeHp(1) = 16: foeAtk(1) = 8: foeDef(1) = 2: foeExp(1) = 8: foeGold(1) = 5: foeUndead(1) = 1
+    foeName$(2) = "Grey Wolf": foeHp(2) = 24: foeAtk(2) = 11: foeDef(2) = 3: foeExp(2) = 12: foeGold(2) = 8
+    foeName$(3) = "Peat Ghoul": foeHp(3) = 36: foeAtk(3) = 15: foeDef(3) = 6: foeExp(3) = 16: foeGold(3) = 12: foeUndead(3) = 1
+    foeName$(4) = "Barrow Wight": foeHp(4) = 42: foeAtk(4) = 18: foeDef(4) = 7: foeExp(4) = 22: foeGold(4) = 15: foeUndead(4) = 1
+    foeName$(5) = "Bone Knight": foeHp(5) = 54: foeAtk(5) = 21: foeDef(5) = 8: foeExp(5) = 32: foeGold(5) = 20: foeUndead(5) = 1
+    foeName$(6) = "The Barrow King": foeHp(6) = 180: foeAtk(6) = 24: foeDef(6) = 10: foeUndead(6) = 1
 END SUB
 
 SUB LoadArea (a)
@@ -988,7 +992,8 @@ SUB TryMove (d)
             CASE ELSE: f = gEncC
             END SELECT
             result = Battle(f)
-            gQuiet = 4
+            ' A few steps of peace after a fight before the next can come.
+            gQuiet = 6
             IF result = 0 THEN
                 Defeat
             ELSE
@@ -1116,11 +1121,11 @@ SUB Talk (n)
     CASE "tam"
         Inn
     CASE "ysolde"
-        IF st(SHP) = st(SMAXHP) AND st(SMP) = st(SMAXMP) THEN
+        IF st(SHP) * 3 >= st(SMAXHP) * 2 THEN
             Converse "ysolde_whole"
         ELSE
-            HealHero 999
-            st(SMP) = st(SMAXMP)
+            ' She mends the worst of it; a whole night's rest is the inn's.
+            IF st(SHP) * 3 < st(SMAXHP) * 2 THEN HealHero st(SMAXHP) * 2 \ 3 - st(SHP)
             Healed
             Converse "ysolde_heal"
         END IF
@@ -1130,8 +1135,10 @@ SUB Talk (n)
             Converse "wren_after"
         ELSEIF st(SLEVEL) < 3 THEN
             Converse "wren_weak"
+            gWrenRefused = 1
         ELSE
-            Converse "wren_give"
+            ' She speaks of a change only if she has seen the warden before.
+            IF gWrenRefused THEN Converse "wren_give" ELSE Converse "wren_first"
             st(SQUEST) = 2
             Notice "You receive the Warden's Sigil."
         END IF
@@ -1874,6 +1881,10 @@ FUNCTION FoeTurn (f)
     DrawFoe f, 144
     gTurn = gTurn + 1
     armour = st(SDEF) + armourPow(st(SARMOUR))
+    ' Below half his health the King fights in a fury: harder blows, and the
+    ' chill every other turn.
+    fury = 0
+    IF f = KINGFOE AND gFoeHp * 2 < gFoeMax THEN fury = 1
     IF f = KINGFOE AND gChill = 1 THEN
         gChill = 0
         dmg = 60 + Roll(6) - armour \ 2
@@ -1883,7 +1894,7 @@ FUNCTION FoeTurn (f)
         ELSE
             WardenHit dmg, "The Grave Chill sinks into your bones! You take " + Num$(dmg) + " damage."
         END IF
-    ELSEIF f = KINGFOE AND gTurn MOD 3 = 0 THEN
+    ELSEIF f = KINGFOE AND gTurn MOD (3 - fury) = 0 THEN
         gChill = 1
         BattleMsg "The Barrow King draws a long, rattling breath. Frost creeps over the stones..."
     ELSEIF Roll(10) = 0 THEN
@@ -1891,6 +1902,7 @@ FUNCTION FoeTurn (f)
         BattleMsg TheFoe$(f) + " lunges and misses."
     ELSE
         dmg = foeAtk(f) + Roll(3) - armour
+        dmg = dmg + fury * 5
         IF dmg < 1 THEN dmg = 1
         IF gGuard THEN dmg = dmg \ 2
         WardenHit dmg, TheFoe$(f) + " hits you for " + Num$(dmg) + " damage."

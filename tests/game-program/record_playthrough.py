@@ -10,8 +10,9 @@ is how that key list was made, and how to remake it when the game changes:
 It plays like a careful player who never grinds: it goes where the story
 sends it along shortest paths (read from the map files, so mostly through
 the heather), fights what it meets on the way, buys the best gear its purse
-allows, heals when hurt, sends the lost Tanner boy home for the shepherd's
-reward, guards against the king's chill and beats him.
+allows and tonics and herbs with the rest, heals when hurt, sends the lost
+Tanner boy home for the shepherd's reward, comes back to Wren if she sent it
+away, guards against the king's chill and beats him.
 After every batch of keys it reruns the game from the start and reads the
 variable dump to see where it stands (the game reports its wait in gWait$).
 """
@@ -182,9 +183,9 @@ class Player:
         """Answers texts and fights until the game waits for walking again."""
         while True:
             code, values = self.state()
-            if code == 0:
-                return values
             wait = values["gWait$"]
+            if wait == "end":
+                return values
             if wait == "walk":
                 self.in_battle = False
                 return values
@@ -278,6 +279,17 @@ class Player:
         if lines:
             self.shop(0, 7, 14, lines)
 
+    def provision(self):
+        """Spends what the gear left on Bess's tonics, then herbs: the barrow is far from help."""
+        values = self.settle()
+        gold, picks = st(values, "GOLD"), []
+        for line, kind, price in ((1, "TONICS", 20), (0, "HERBS", 6)):
+            count = min(9 - st(values, kind), gold // price)
+            picks += [line] * count
+            gold -= count * price
+        if picks:
+            self.shop(0, 25, 14, picks)
+
     def mend(self, healer):
         """Before a hard stretch: back to full health."""
         values = self.settle()
@@ -307,7 +319,10 @@ def main():
     player.talk(2, 2, 3, "Up")                          # Wat, lost on the moor, goes home
     player.talk(0, 36, 10, "Up")                        # Aldo's reward
     player.outfit()
+    player.provision()
     player.mend(player.heal_at_ysolde)
+    if st(player.settle(), "QUEST") < 2:
+        player.talk(2, 29, 6, "Up")                     # Wren again, now that the warden is stronger
     player.talk(2, 51, 6, "Up")                         # open the barrow door
     player.talk(3, 10, 5, "Right")                      # Sir Cedric's shade heals
     player.talk(3, 30, 2, "Up")                         # the chest of the upper hall
