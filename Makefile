@@ -3,6 +3,12 @@
 
 BUILD      := build
 ASAN_BUILD := build-asan
+WINDOWS_BUILD := build-windows
+# Without debugging information: DWARF in a Windows executable helps no Windows
+# debugger, and it doubles the cross build's time.
+WINDOWS_CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+                       -DCMAKE_C_COMPILER_LAUNCHER=ccache \
+                       -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/Toolchain-x86_64-w64-mingw32.cmake
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
                -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
@@ -16,7 +22,7 @@ export CCACHE_NOHASHDIR := 1
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps build run demo test test-asan bench fuzz install deb clean
+.PHONY: all deps build run demo test test-asan windows-deps windows test-windows bench fuzz install deb clean
 
 all: build
 
@@ -46,6 +52,21 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure --timeout 300 -L 'unit|programs'
 
+# The Windows build, cross-compiled with MinGW-w64 into build-windows/: the libraries
+# come from Debian's source packages, built once by scripts/build-windows-libs into
+# ~/.cache/brindlemoor/windows-deps/ and reused by every later build and clone.
+windows-deps:
+	@scripts/install-windows-deps
+
+windows: windows-deps
+	@libs="$$(scripts/build-windows-libs)" && \
+	  cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE_FLAGS) -DBRINDLEMOOR_WINDOWS_DEPS="$$libs" >/dev/null
+	@cmake --build $(WINDOWS_BUILD)
+
+# The Windows build's tests under Wine, in a fresh Wine prefix on a private virtual X server.
+test-windows: windows
+	@scripts/with-xvfb scripts/test-windows $(WINDOWS_BUILD)
+
 # The interpreter against yabasic, Python 3 and C++ on the same workloads (installs
 # yabasic, hyperfine and valgrind, which nothing else needs), the instructions per
 # statement and per FUNCTION call (callgrind), then the allocation count, then
@@ -73,4 +94,4 @@ deb: build
 	@scripts/make-deb $(BUILD) $(BUILD)/deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) build-fuzz

@@ -1,11 +1,7 @@
 #include "util/CFileStream.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Util
 {
@@ -19,30 +15,15 @@ constexpr std::size_t ReadBufferSize = 64 * 1024;
 
 std::unique_ptr<CFileStream> CFileStream::Open(const std::filesystem::path& aPath, EAccess aAccess)
 {
-    const int flags = aAccess == EAccess::Read ? O_RDONLY : O_RDWR | O_CREAT;
-    const int descriptor = ::open(aPath.c_str(), flags | O_CLOEXEC, 0666);
-    if (descriptor < 0)
+    std::unique_ptr<CNativeFile> file = CNativeFile::Open(aPath, aAccess == EAccess::ReadWrite);
+    if (file == nullptr)
     {
         return nullptr;
     }
-    struct stat status
-    {
-    };
-    // A directory opens for reading on Linux but is no file to read.
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-    {
-        ::close(descriptor);
-        return nullptr;
-    }
-    return std::unique_ptr<CFileStream>(new CFileStream(descriptor, status.st_size));
+    return std::unique_ptr<CFileStream>(new CFileStream(std::move(file)));
 }
 
-CFileStream::CFileStream(int aDescriptor, std::int64_t aSize) : mDescriptor(aDescriptor), mSize(aSize) {}
-
-CFileStream::~CFileStream()
-{
-    ::close(mDescriptor);
-}
+CFileStream::CFileStream(std::unique_ptr<CNativeFile> aFile) : mFile(std::move(aFile)), mSize(mFile->Size()) {}
 
 bool CFileStream::AtEnd() const
 {
@@ -57,12 +38,7 @@ bool CFileStream::FillBuffer()
         return true;
     }
     mBuffer.resize(ReadBufferSize);
-    ssize_t count;
-    do
-    {
-        count = ::pread(mDescriptor, mBuffer.data(), mBuffer.size(), mPosition);
-    } while (count < 0 && errno == EINTR);
-    mBuffer.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    mBuffer.resize(mFile->ReadAt(mPosition, mBuffer));
     mBufferStart = mPosition;
     return !mBuffer.empty();
 }
@@ -107,21 +83,8 @@ std::size_t CFileStream::Write(std::span<const std::uint8_t> aData)
 {
     // The buffer may hold bytes that this write replaces.
     mBuffer.clear();
-    std::size_t done = 0;
-    while (done < aData.size())
-    {
-        const ssize_t count = ::pwrite(mDescriptor, aData.data() + done, aData.size() - done, mPosition);
-        if (count < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (count <= 0)
-        {
-            break;
-        }
-        done += static_cast<std::size_t>(count);
-        mPosition += count;
-    }
+    const std::size_t done = mFile->WriteAt(mPosition, aData);
+    mPosition += static_cast<std::int64_t>(done);
     mSize = std::max(mSize, mPosition);
     return done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/CNativeFile.h"
 #include "util/IByteStream.h"
 
 #include <cstdint>
@@ -27,7 +28,6 @@ class CFileStream : public IByteStream
     // Opens the regular file aPath; returns null when it cannot be opened.
     static std::unique_ptr<CFileStream> Open(const std::filesystem::path& aPath, EAccess aAccess);
 
-    ~CFileStream() override;
     CFileStream(const CFileStream&) = delete;
     CFileStream& operator=(const CFileStream&) = delete;
 
@@ -41,12 +41,12 @@ class CFileStream : public IByteStream
     std::int64_t Size() const override;
 
   private:
-    CFileStream(int aDescriptor, std::int64_t aSize);
+    explicit CFileStream(std::unique_ptr<CNativeFile> aFile);
 
     // Makes the buffer hold the byte at mPosition; false when the file has none.
     bool FillBuffer();
 
-    int mDescriptor;                   // the open file, closed by the destructor
+    std::unique_ptr<CNativeFile> mFile; // the open file
     std::int64_t mPosition = 0;        // where the next read or write happens
     std::int64_t mSize;                // the file's size as this stream has made it
     std::vector<std::uint8_t> mBuffer; // file bytes from mBufferStart on

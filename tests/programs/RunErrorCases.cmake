@@ -2,6 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Runs every case of a cases file through qbrun and checks that each stops with exit
 # status 2 and the run-time error line it names.
 #   cmake -DQBRUN=... -DCASES=errors.cases -DDATA_DIR=... -DWORK_DIR=... -P RunErrorCases.cmake
+# QBRUN is the command that runs qbrun: in a cross build, the emulator comes first.
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs one dialect program through qbrun and checks what it left behind.
 #   cmake -DQBRUN=... -DPROGRAM=dir/NAME.bas -DWORK_DIR=... -P RunProgram.cmake
+# QBRUN is the command that runs qbrun: in a cross build, the emulator comes first.
 #
 # Expectations are comment lines at the top of the program:
 #   ' ARGS: options for qbrun (shell-like quoting; {WORK} is a fresh directory

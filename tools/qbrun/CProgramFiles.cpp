@@ -3,6 +3,7 @@
 #include "qbasic/System/CProgramFileName.h"
 #include "util/CFileStream.h"
 #include "util/CWholeFileStream.h"
+#include "util/Utf8Path.h"
 
 namespace QBRun
 {
@@ -23,14 +24,14 @@ std::unique_ptr<Util::IByteStream> CProgramFiles::Open(const std::string& aPath)
     }
     if (CProgramFileName::IsSaveFile(aPath))
     {
-        auto save = Util::CWholeFileStream::Open(mSaveDirectory / aPath);
+        auto save = Util::CWholeFileStream::Open(mSaveDirectory / Util::PathFromUtf8(aPath));
         if (!save->ReadFailure().empty())
         {
             mLog << "Unable to read save file " << aPath << " (" << save->ReadFailure() << ")\n";
         }
         return save;
     }
-    return Util::CFileStream::Open(mDataDirectory / aPath, Util::CFileStream::EAccess::Read);
+    return Util::CFileStream::Open(mDataDirectory / Util::PathFromUtf8(aPath), Util::CFileStream::EAccess::Read);
 }
 
 void CProgramFiles::Close(std::unique_ptr<Util::IByteStream> aStream)

@@ -1,5 +1,7 @@
 #include "tools/qbrun/CRunOptions.h"
 
+#include "util/Utf8Path.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -146,11 +148,11 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
         }
         else if (argument == "--data-dir")
         {
-            options.mDataDirectory = value();
+            options.mDataDirectory = Util::PathFromUtf8(value());
         }
         else if (argument == "--save-dir")
         {
-            options.mSaveDirectory = value();
+            options.mSaveDirectory = Util::PathFromUtf8(value());
         }
         else if (argument == "--dump-variables")
         {
@@ -162,15 +164,15 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
         }
         else if (argument == "--screen")
         {
-            options.mScreenPng = value();
+            options.mScreenPng = Util::PathFromUtf8(value());
         }
         else if (argument == "--screen-raw")
         {
-            options.mScreenRaw = value();
+            options.mScreenRaw = Util::PathFromUtf8(value());
         }
         else if (argument == "--audio")
         {
-            options.mAudioWav = value();
+            options.mAudioWav = Util::PathFromUtf8(value());
         }
         else if (argument == "--breakpoint")
         {
@@ -187,7 +189,7 @@ CRunOptions CRunOptions::Parse(const std::vector<std::string>& aArguments)
         }
         else if (options.mProgramPath.empty())
         {
-            options.mProgramPath = argument;
+            options.mProgramPath = Util::PathFromUtf8(argument);
         }
         else
         {

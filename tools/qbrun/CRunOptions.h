@@ -4,6 +4,7 @@
 #include "util/CUsageText.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,22 +35,22 @@ public:
 
     // --help or --version: answer that and run nothing (no program is needed).
     Util::CUsageText::ERequest mRequest = Util::CUsageText::ERequest::None;
-    std::string mProgramPath;
+    std::filesystem::path mProgramPath;
     // What COMMAND$ returns.
     std::string mCommandLine;
     // Keys handed to the program, one per key wait, in order.
     std::vector<QBasic::EKey> mKeys;
     // Empty: the directory that holds the program.
-    std::string mDataDirectory;
+    std::filesystem::path mDataDirectory;
     // Empty: the data directory.
-    std::string mSaveDirectory;
+    std::filesystem::path mSaveDirectory;
     bool mDumpVariables = false;
     // Print the flat code of every procedure instead of running the program.
     bool mDumpCode = false;
-    std::string mScreenPng;
-    std::string mScreenRaw;
+    std::filesystem::path mScreenPng;
+    std::filesystem::path mScreenRaw;
     // Empty: what the program plays is not recorded.
-    std::string mAudioWav;
+    std::filesystem::path mAudioWav;
     // 1-based source lines.
     std::vector<std::int32_t> mBreakpoints;
     // Seeds RND; without it RND is unpredictable.

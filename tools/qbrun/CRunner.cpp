@@ -14,6 +14,7 @@
 #include "tools/qbrun/CStandardOutputLog.h"
 #include "tools/qbrun/CVariableDump.h"
 #include "util/CFileStream.h"
+#include "util/Utf8Path.h"
 
 #include <filesystem>
 #include <iostream>
@@ -37,13 +38,13 @@ CRunner::CRunner(CRunOptions aOptions) : mOptions(std::move(aOptions)) {}
 
 int CRunner::Run()
 {
-    const std::filesystem::path programPath = mOptions.mProgramPath;
-    const std::string name = programPath.filename().string();
+    const std::filesystem::path& programPath = mOptions.mProgramPath;
+    const std::string name = Util::Utf8FromPath(programPath.filename());
     std::unique_ptr<Util::CFileStream> source =
         Util::CFileStream::Open(programPath, Util::CFileStream::EAccess::Read);
     if (source == nullptr || !std::filesystem::is_regular_file(programPath))
     {
-        std::cerr << "qbrun: cannot read " << programPath.string() << '\n' << CRunOptions::UsageText().Synopsis() << '\n';
+        std::cerr << "qbrun: cannot read " << Util::Utf8FromPath(programPath) << '\n' << CRunOptions::UsageText().Synopsis() << '\n';
         return ExitUsage;
     }
 
@@ -86,9 +87,9 @@ int CRunner::Run()
     }
     const std::filesystem::path dataDirectory =
         mOptions.mDataDirectory.empty() ? programPath.parent_path().empty() ? "." : programPath.parent_path()
-                                        : std::filesystem::path(mOptions.mDataDirectory);
+                                        : mOptions.mDataDirectory;
     const std::filesystem::path saveDirectory =
-        mOptions.mSaveDirectory.empty() ? dataDirectory : std::filesystem::path(mOptions.mSaveDirectory);
+        mOptions.mSaveDirectory.empty() ? dataDirectory : mOptions.mSaveDirectory;
     CProgramFiles files(dataDirectory, saveDirectory, std::cerr);
     CPaletteRecorder palette;
     CHeadlessInput input;
@@ -148,15 +149,15 @@ int CRunner::Run()
         interpreter.ScreenXSize(), interpreter.ScreenYSize(), palette);
     if (!mOptions.mScreenPng.empty() && !screenshot.WritePng(mOptions.mScreenPng))
     {
-        std::cerr << "qbrun: cannot write " << mOptions.mScreenPng << '\n';
+        std::cerr << "qbrun: cannot write " << Util::Utf8FromPath(mOptions.mScreenPng) << '\n';
     }
     if (!mOptions.mScreenRaw.empty() && !screenshot.WriteRaw(mOptions.mScreenRaw))
     {
-        std::cerr << "qbrun: cannot write " << mOptions.mScreenRaw << '\n';
+        std::cerr << "qbrun: cannot write " << Util::Utf8FromPath(mOptions.mScreenRaw) << '\n';
     }
     if (!mOptions.mAudioWav.empty() && !sound.WriteWave(mOptions.mAudioWav))
     {
-        std::cerr << "qbrun: cannot write " << mOptions.mAudioWav << '\n';
+        std::cerr << "qbrun: cannot write " << Util::Utf8FromPath(mOptions.mAudioWav) << '\n';
     }
     if (!lastLine.empty())
     {

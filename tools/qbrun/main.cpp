@@ -1,16 +1,18 @@
 // qbrun: runs a dialect program without a window, with keys handed in from the command line.
 #include "tools/qbrun/CRunOptions.h"
 #include "tools/qbrun/CRunner.h"
+#include "util/ProcessText.h"
 
 #include <exception>
 #include <iostream>
 
 int main(int aArgc, char** aArgv)
 {
+    Util::PrepareStandardStreams();
     QBRun::CRunOptions options;
     try
     {
-        options = QBRun::CRunOptions::Parse(std::vector<std::string>(aArgv + 1, aArgv + aArgc));
+        options = QBRun::CRunOptions::Parse(Util::Utf8Arguments(aArgc, aArgv));
     }
     catch (const QBRun::CUsageError& error)
     {

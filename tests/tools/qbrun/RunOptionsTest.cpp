@@ -12,7 +12,7 @@ using QBasic::EKey;
 TEST(RunOptionsTest, ReadsEveryOption)
 {
     const CRunOptions options = CRunOptions::Parse(
-        {"--command-line", "-newgame", "--keys", "left,RIGHT*3,Enter", "--data-dir", "data", "--save-dir", "saves",
+        {"--command-line", "-newgame", "--keys", "left,RIGHT*3,Enter", "--data-dir", "data", "--save-dir", "Spielstände",
          "--dump-variables", "--screen", "s.png", "--screen-raw", "s.raw", "--audio", "a.wav", "--breakpoint", "12",
          "--seed", "42", "game.bas"});
     EXPECT_EQ(options.mProgramPath, "game.bas");
@@ -20,7 +20,9 @@ TEST(RunOptionsTest, ReadsEveryOption)
     const std::vector<EKey> keys = {EKey::Left, EKey::Right, EKey::Right, EKey::Right, EKey::Enter};
     EXPECT_EQ(options.mKeys, keys);
     EXPECT_EQ(options.mDataDirectory, "data");
-    EXPECT_EQ(options.mSaveDirectory, "saves");
+    // UTF-8 on every system, whatever the narrow encoding of paths there.
+    const std::u8string saveDirectory = options.mSaveDirectory.u8string();
+    EXPECT_EQ(std::string(saveDirectory.begin(), saveDirectory.end()), "Spielstände");
     EXPECT_TRUE(options.mDumpVariables);
     EXPECT_EQ(options.mScreenPng, "s.png");
     EXPECT_EQ(options.mScreenRaw, "s.raw");

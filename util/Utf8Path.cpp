@@ -1,0 +1,17 @@
+#include "util/Utf8Path.h"
+
+namespace Util
+{
+
+std::filesystem::path PathFromUtf8(std::string_view aText)
+{
+    return std::filesystem::path(std::u8string(aText.begin(), aText.end()));
+}
+
+std::string Utf8FromPath(const std::filesystem::path& aPath)
+{
+    const std::u8string text = aPath.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace Util
