@@ -1,7 +1,7 @@
 #include "bench/idle/PrintIdlePhases.h"
 #include "bench/idle/ProcessCpuSeconds.h"
 
-#include "engine/Platform/GlxContext.h"
+#include "engine/Platform/X11/GlxContext.h"
 
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>

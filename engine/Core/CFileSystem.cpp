@@ -1,40 +1,14 @@
 #include "engine/Core/CFileSystem.h"
 
 #include "engine/Core/PathJoin.h"
+#include "engine/Platform/Paths.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
-#include <vector>
 
 namespace Core
 {
-
-namespace
-{
-
-// The home directory: $HOME, else the password database's entry.
-std::string HomeDirectory()
-{
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-    {
-        return home;
-    }
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* result = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result != nullptr &&
-        result->pw_dir != nullptr)
-    {
-        return result->pw_dir;
-    }
-    return {};
-}
-
-} // namespace
 
 void CFileSystem::SetLocalDirectoryName(const std::string& aLocalDirectoryName)
 {
@@ -43,7 +17,7 @@ void CFileSystem::SetLocalDirectoryName(const std::string& aLocalDirectoryName)
 
 std::string CFileSystem::GetDataFilePath(const std::string& aFileName) const
 {
-    return JoinPath({GetDataDirectoryPath(GetExecutablePath()), aFileName});
+    return JoinPath({GetDataDirectoryPath(Platform::ExecutablePath()), aFileName});
 }
 
 std::string CFileSystem::GetDataDirectoryPath(const std::string& aExecutable)
@@ -69,7 +43,7 @@ std::string CFileSystem::GetLocalFilePath(const std::string& aFileName) const
 
 std::string CFileSystem::GetLocalDirectoryPath() const
 {
-    const std::string directory = JoinPath({GetLocalBasePath(), mLocalDirectoryName});
+    const std::string directory = JoinPath({Platform::UserDataFolder(), mLocalDirectoryName});
     const std::filesystem::file_status status = std::filesystem::status(directory);
     if (std::filesystem::exists(status))
     {
@@ -82,34 +56,6 @@ std::string CFileSystem::GetLocalDirectoryPath() const
     // One level only: the base exists already.
     std::filesystem::create_directory(directory);
     return directory;
-}
-
-std::string CFileSystem::GetExecutablePath()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").string();
-}
-
-std::string CFileSystem::GetLocalBasePath()
-{
-    std::string base;
-    // The XDG rules ignore a relative $XDG_DATA_HOME.
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/')
-    {
-        base = dataHome;
-    }
-    else if (const std::string home = HomeDirectory(); !home.empty())
-    {
-        base = JoinPath({home, ".local", "share"});
-    }
-    // A fresh account often has no ~/.local/share yet; the XDG rules ask programs
-    // to create it rather than to fail.
-    std::error_code error;
-    if (base.empty() ||
-        (!std::filesystem::is_directory(base, error) && !std::filesystem::create_directories(base, error)))
-    {
-        throw std::runtime_error("Local data base directory does not exist");
-    }
-    return base;
 }
 
 } // namespace Core

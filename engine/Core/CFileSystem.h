@@ -10,8 +10,8 @@ namespace Core
 // The engine's file system: data files live in "Data" beside the executable
 // (the build layout) or, when the program is installed, in the data folder named
 // after the executable ("share/games/brindlemoor" for "games/brindlemoor"); local files
-// in a directory of the user's data folder ($XDG_DATA_HOME, else ~/.local/share)
-// named by the controller.
+// in a directory of the user's data folder (Platform::UserDataFolder) named by the
+// controller.
 class CFileSystem : public IFileSystem
 {
 public:
@@ -28,11 +28,6 @@ public:
     static std::string GetDataDirectoryPath(const std::string& aExecutable);
 
 private:
-    // The running program file.
-    static std::string GetExecutablePath();
-    // The user's data folder, created when missing as the XDG rules ask.
-    static std::string GetLocalBasePath();
-
     std::string mLocalDirectoryName; // empty until the controller names one
 };
 

@@ -2,14 +2,11 @@
 
 #include "engine/Kestrel/CFatalError.h"
 #include "engine/Core/ScreenshotFileName.h"
-#include "engine/Platform/CXErrorTrap.h"
 #include "engine/Platform/ImageFiles.h"
-#include "engine/Platform/GlxContext.h"
 #include "util/Contracts.h"
 
 #include <epoxy/gl.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -36,21 +33,6 @@ namespace
 constexpr int FramePeriod = 20;
 constexpr int OpenGLVersion = 31;
 constexpr const char* ScreenshotFolder = "Screenshots";
-
-// The instance half of WM_CLASS: the title in lower case without blanks, the
-// usual form of a program's name ("Brindlemoor" gives "brindlemoor").
-std::string WindowInstanceName(const std::string& aTitle)
-{
-    std::string name;
-    for (const char character : aTitle)
-    {
-        if (character != ' ')
-        {
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-        }
-    }
-    return name;
-}
 
 // Destroys a module that was created and says so in the log: the trace of the
 // shut-down shows how far an exit that hangs or crashes in a driver got.
@@ -102,13 +84,13 @@ bool CEngine::Run()
     }
     for (;;)
     {
-        const int position = mWaitSet->Wait();
-        Kestrel::Check(position >= 0 && position <= mWaitSet->Count(), "the wait returned no position");
+        const int position = mSession->Wait();
+        Kestrel::Check(position >= 0 && position <= mSession->TimerCount(), "the wait returned no position");
         if (position == 0)
         {
             OnFrameTimer();
         }
-        else if (position < mWaitSet->Count())
+        else if (position < mSession->TimerCount())
         {
             OnTimer(position);
         }
@@ -122,19 +104,10 @@ bool CEngine::Run()
 
 bool CEngine::Initialise()
 {
-    // Before anything starts a thread of its own, which must not take the signals.
-    mSignals = std::make_unique<Platform::CSignalWatch>();
-    mConnection = std::make_unique<Platform::CDisplayConnection>();
-    Platform::CXErrorTrap::InstallHandler();
-    mWaitSet = std::make_unique<Platform::CWaitSet>(mConnection->FileDescriptor(),
-                                                    [this] { return mConnection->MessagesPending(); });
-    mWaitSet->AddMessageSource(mSignals->FileDescriptor());
-    mFrameTimer = std::make_unique<Platform::CTimerFd>();
-    mWaitSet->Add(mFrameTimer->FileDescriptor());
-    mIdentity.mName = WindowInstanceName(mTitle);
-    mIdentity.mClass = mTitle;
-    mIdentity.mIcon = Platform::LoadWindowIcon(mFileSystem.GetDataFilePath(Platform::WindowIconFileName));
-    mConsoleWindow = std::make_unique<Platform::CConsoleWindow>(*mConnection, mTitle, mIdentity);
+    // Before anything starts a thread of its own.
+    mSession = Platform::CreateSession(mTitle, mFileSystem.GetDataFilePath(Platform::WindowIconFileName));
+    mFrameTimer = mSession->AddTimer();
+    mConsoleWindow = mSession->CreateConsoleWindow();
 
     // Without options there is no window to show anything in, and nothing the
     // user could close: the failure is logged and the run ends.
@@ -149,17 +122,16 @@ bool CEngine::Initialise()
     }
     LoadSettings();
 
-    const Platform::SScreenArea monitor = Platform::CurrentMonitor(mConnection->Get(), mConnection->Screen());
-    mMainWindow = std::make_unique<CMainWindow>(*this, *mConnection);
-    mMainWindow->Create(mControllerOptions->DisplayXSize(), mControllerOptions->DisplayYSize(),
-                        mControllerOptions->PixelScale(), RememberedWindowState(monitor), monitor, mIdentity);
+    const Platform::SScreenArea monitor = mSession->CurrentMonitor();
+    mMainWindow = mSession->CreateMainWindow(*this, mControllerOptions->DisplayXSize(),
+                                             mControllerOptions->DisplayYSize(), mControllerOptions->PixelScale(),
+                                             RememberedWindowState(monitor), monitor);
     mConsoleWindow->Show();
 
-    mRenderingContext = Platform::CreateRenderingContextForDevice(
-        OpenGLVersion, mConnection->Get(), mMainWindow->FrameBufferConfig(), mMainWindow->GetWindowHandle());
-    if (mRenderingContext == nullptr)
+    mRenderingContext = mMainWindow->CreateRenderingContext(OpenGLVersion);
+    if (!mRenderingContext)
     {
-        mMainWindow->ShowError("Failed to initialise OpenGL 3.1", mSignals->FileDescriptor());
+        mMainWindow->ShowError("Failed to initialise OpenGL 3.1");
         return false;
     }
     mMainWindow->StartCapturingFrames();
@@ -204,10 +176,9 @@ void CEngine::Uninitialise()
         mMainWindow->StopCapturingFrames();
     }
     mInputModule.reset();
-    if (mRenderingContext != nullptr)
+    if (mRenderingContext)
     {
-        Platform::DeleteRenderingContext(mConnection->Get(), mRenderingContext);
-        mRenderingContext = nullptr;
+        mRenderingContext.reset();
         Log("OpenGL context deleted");
     }
     mFrameTimer.reset();
@@ -258,10 +229,8 @@ void CEngine::StopTimer()
 
 CTimer& CEngine::RegisterTimer(std::unique_ptr<CTimer> aTimer)
 {
-    Util::Require(mWaitSet != nullptr, "timers are registered once the engine has started");
-    SRegisteredTimer& entry =
-        mTimers.emplace_back(SRegisteredTimer{std::make_unique<Platform::CTimerFd>(), std::move(aTimer)});
-    mWaitSet->Add(entry.mHandle->FileDescriptor());
+    Util::Require(mSession != nullptr, "timers are registered once the engine has started");
+    SRegisteredTimer& entry = mTimers.emplace_back(SRegisteredTimer{mSession->AddTimer(), std::move(aTimer)});
     return *entry.mTimer;
 }
 
@@ -275,7 +244,7 @@ void CEngine::TimerStop(CTimer& aTimer)
     TimerHandle(aTimer).Disarm();
 }
 
-Platform::CTimerFd& CEngine::TimerHandle(const CTimer& aTimer)
+Platform::IWaitableTimer& CEngine::TimerHandle(const CTimer& aTimer)
 {
     for (SRegisteredTimer& entry : mTimers)
     {
@@ -299,19 +268,19 @@ bool CEngine::OnPaint()
 
 bool CEngine::OnMessages()
 {
-    if (const std::optional<int> signal = mSignals->Take())
+    if (const std::optional<std::string> request = mSession->TakeEndRequest())
     {
-        Log(std::string("Signal SIG") + sigabbrev_np(*signal) + " received: quitting");
+        Log(*request + " received: quitting");
         if (mMainWindow)
         {
             Quit();
         }
         else
         {
-            mConnection->PostQuit();
+            mSession->PostQuit();
         }
     }
-    const bool dispatched = mConnection->DispatchMessages();
+    const bool dispatched = mSession->DispatchMessages();
     // Settings are kept as soon as they change: a session that ends without a
     // shut-down (the display lost, the process killed) keeps them too.
     KeepSettings();

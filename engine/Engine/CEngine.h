@@ -7,25 +7,18 @@
 #include "engine/Engine/CControllerWrapper.h"
 #include "engine/Engine/CInputModule.h"
 #include "engine/Engine/CKestrel.h"
-#include "engine/Engine/CMainWindow.h"
 #include "engine/Engine/CTimer.h"
+#include "engine/Engine/CWindowSettings.h"
 #include "engine/Engine/IEngineControl.h"
 #include "engine/Engine/IKeyEvents.h"
 #include "engine/Fonts/CFontModule.h"
 #include "engine/Kestrel/IEngine.h"
 #include "engine/Kestrel/ILogger.h"
 #include "engine/Kestrel/ITimerFactory.h"
-#include "engine/Platform/CConsoleWindow.h"
-#include "engine/Platform/CDisplayConnection.h"
-#include "engine/Platform/CSignalWatch.h"
+#include "engine/Platform/ISession.h"
 #include "engine/Platform/SPicture.h"
-#include "engine/Platform/SWindowIdentity.h"
-#include "engine/Platform/CTimerFd.h"
-#include "engine/Platform/CWaitSet.h"
 #include "engine/Shaders/CShaderModule.h"
 #include "engine/Textures/CTextureModule.h"
-
-#include <epoxy/glx.h>
 
 #include <memory>
 #include <optional>
@@ -42,7 +35,8 @@ class CEngine : public Kestrel::IEngine,
                 public Kestrel::ILogger,
                 public Kestrel::ITimerFactory,
                 public IEngineControl,
-                public IKeyEvents
+                public IKeyEvents,
+                public Platform::IWindowOwner
 {
 public:
     CEngine(std::string aTitle, std::unique_ptr<Kestrel::IController> aController);
@@ -53,7 +47,7 @@ public:
     const std::string& Title() const { return mTitle; }
     bool Run() override;
     // The main window is gone: continuous frames stop.
-    void OnQuit();
+    void OnQuit() override;
     void Quit() override;
     Kestrel::ISettings& Settings() override { return mSettings; }
     void Log(const std::string& aMessage) override;
@@ -64,21 +58,21 @@ public:
     void TimerStop(CTimer& aTimer) override;
     // A paint request of the main window: draws and presents a frame when frames
     // are drawn on demand and the controller is sound; returns whether it did.
-    bool OnPaint();
+    bool OnPaint() override;
     // The log window in front, also when the player has closed it.
-    void ShowLog();
+    void ShowLog() override;
     bool OnKeyDown(Kestrel::EKey aKey) override;
     bool OnKeyUp(Kestrel::EKey aKey) override;
     // F12: the picture as a PNG file in the "Screenshots" folder of the local
     // directory, its path logged (when the controller names a local directory).
     // A failure is logged and changes nothing else.
-    void SaveScreenshot(const Platform::SPicture& aPicture);
+    void SaveScreenshot(const Platform::SPicture& aPicture) override;
 
 private:
-    // A controller timer and the kernel timer behind it.
+    // A controller timer and the system's timer behind it.
     struct SRegisteredTimer
     {
-        std::unique_ptr<Platform::CTimerFd> mHandle;
+        std::unique_ptr<Platform::IWaitableTimer> mHandle;
         std::unique_ptr<CTimer> mTimer;
     };
 
@@ -93,7 +87,7 @@ private:
     void OnTimer(int aPosition);
     // Draws one frame through the controller and presents it.
     void DrawFrame();
-    Platform::CTimerFd& TimerHandle(const CTimer& aTimer);
+    Platform::IWaitableTimer& TimerHandle(const CTimer& aTimer);
     // The controller failed: frames stop, the log comes to the front.
     void ControllerError();
     // The settings file's path; empty when the controller names no local
@@ -117,23 +111,19 @@ private:
     // Guards every call into the controller; dropped at shut-down.
     std::unique_ptr<CControllerWrapper> mControllerWrapper;
     std::optional<Kestrel::CControllerOptions> mControllerOptions;
-    // The connection to the X server, its message queue and the engine's wait.
-    std::unique_ptr<Platform::CDisplayConnection> mConnection;
-    std::unique_ptr<Platform::CWaitSet> mWaitSet;
-    // SIGTERM, SIGINT and SIGHUP, which end the run like Quit.
-    std::unique_ptr<Platform::CSignalWatch> mSignals;
-    // The class and icon of the engine's windows.
-    Platform::SWindowIdentity mIdentity;
+    // The window system's message queue, the engine's wait and the requests to
+    // end the session (which end the run like Quit).
+    std::unique_ptr<Platform::ISession> mSession;
     // Continuous frames every 20 ms; position 0 of the wait.
-    std::unique_ptr<Platform::CTimerFd> mFrameTimer;
+    std::unique_ptr<Platform::IWaitableTimer> mFrameTimer;
     bool mTimerStarted = false;
     // The controller's timers in registration order: positions 1 on of the wait.
     std::vector<SRegisteredTimer> mTimers;
     // The log, shown from the main window's creation on.
-    std::unique_ptr<Platform::CConsoleWindow> mConsoleWindow;
-    std::unique_ptr<CMainWindow> mMainWindow;
+    std::unique_ptr<Platform::IConsoleWindow> mConsoleWindow;
+    std::unique_ptr<Platform::IMainWindow> mMainWindow;
     // The OpenGL context; null when none was made.
-    GLXContext mRenderingContext = nullptr;
+    std::unique_ptr<Platform::IRenderingContext> mRenderingContext;
     std::unique_ptr<Core::CCoreModule> mCoreModule;
     std::unique_ptr<Fonts::CFontModule> mFontModule;
     std::unique_ptr<CInputModule> mInputModule;

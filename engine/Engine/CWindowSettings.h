@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/Kestrel/ISettings.h"
-
-#include <cstdint>
+#include "engine/Platform/SWindowState.h"
 
 namespace Engine
 {
@@ -15,13 +14,7 @@ namespace Engine
 class CWindowSettings
 {
 public:
-    struct SState
-    {
-        std::int32_t mXSize = 0;
-        std::int32_t mYSize = 0;
-        bool mFullscreen = false;
-        bool mMaximised = false;
-    };
+    using SState = Platform::SWindowState;
 
     // aDefault when nothing usable is stored; sizes within [aMinimum, aMaximum].
     static SState Read(const Kestrel::ISettings& aSettings, const SState& aDefault, const SState& aMinimum,

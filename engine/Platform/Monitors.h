@@ -1,7 +1,5 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <vector>
 
 namespace Platform
@@ -27,9 +25,5 @@ SScreenArea ChooseMonitor(const std::vector<SScreenArea>& aMonitors, int aPointe
 
 // The top-left corner that centres a window of that size in aArea.
 void CentreIn(const SScreenArea& aArea, int aXSize, int aYSize, int& aX, int& aY);
-
-// The monitor of aScreen that a new window of the program belongs on, as the
-// server's monitor list and pointer give it.
-SScreenArea CurrentMonitor(Display* aDisplay, int aScreen);
 
 } // namespace Platform

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Platform/CConsoleWindow.h"
+#include "engine/Platform/X11/CConsoleWindow.h"
 #include "engine/Platform/CScrollBarGeometry.h"
 
 #include <X11/Xatom.h>

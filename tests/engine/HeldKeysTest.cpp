@@ -1,4 +1,4 @@
-#include "engine/Engine/CHeldKeys.h"
+#include "engine/Platform/CHeldKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace
 
 TEST(HeldKeysTest, RepeatedPressesAreOneHeldKeyAndEachReleaseCountsOnce)
 {
-    Engine::CHeldKeys keys;
+    Platform::CHeldKeys keys;
     keys.Press(0x27);
     keys.Press(0x27); // the platform's repeat
     keys.Press(0x26);
@@ -19,7 +19,7 @@ TEST(HeldKeysTest, RepeatedPressesAreOneHeldKeyAndEachReleaseCountsOnce)
 
 TEST(HeldKeysTest, ReleasingAllGivesTheHeldKeysInTheOrderPressedAndLeavesNone)
 {
-    Engine::CHeldKeys keys;
+    Platform::CHeldKeys keys;
     keys.Press(0x28);
     keys.Press(0x0D);
     keys.Press(0x28);

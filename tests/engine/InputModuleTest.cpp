@@ -4,6 +4,7 @@
 #include "engine/Engine/CInputModule.h"
 #include "engine/Kestrel/CFatalError.h"
 #include "engine/Platform/VirtualKeys.h"
+#include "engine/Platform/X11/KeysymVirtualKeys.h"
 
 #include <X11/keysym.h>
 

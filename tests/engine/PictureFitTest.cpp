@@ -1,4 +1,4 @@
-#include "engine/Engine/CPictureFit.h"
+#include "engine/Platform/CPictureFit.h"
 #include "util/Contracts.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +6,12 @@
 namespace
 {
 
-using SRectangle = Engine::CPictureFit::SRectangle;
+using SRectangle = Platform::CPictureFit::SRectangle;
 
 TEST(PictureFitTest, TheLargestWholeMultipleOfTheSourceThatFitsIsCentredOnBlack)
 {
     // The game: a 320 x 192 screen shown three times over in a 960 x 576 display.
-    const Engine::CPictureFit fit(960, 576, 3);
+    const Platform::CPictureFit fit(960, 576, 3);
     struct SCase
     {
         std::int32_t mXSize;
@@ -36,15 +36,15 @@ TEST(PictureFitTest, TheLargestWholeMultipleOfTheSourceThatFitsIsCentredOnBlack)
 
 TEST(PictureFitTest, WithoutAPixelScaleTheWholeDisplayIsTheUnit)
 {
-    const Engine::CPictureFit fit(640, 480, 1);
+    const Platform::CPictureFit fit(640, 480, 1);
     EXPECT_EQ(fit.Fit(1280, 1024), (SRectangle{0, 32, 1280, 960}));
     EXPECT_EQ(fit.Fit(1279, 1024), (SRectangle{319, 272, 640, 480}));
 }
 
 TEST(PictureFitTest, ADisplayThatIsNoMultipleOfItsPixelScaleIsRefused)
 {
-    EXPECT_THROW(Engine::CPictureFit(961, 576, 3), Util::CContractViolation);
-    EXPECT_THROW(Engine::CPictureFit(960, 576, 0), Util::CContractViolation);
+    EXPECT_THROW(Platform::CPictureFit(961, 576, 3), Util::CContractViolation);
+    EXPECT_THROW(Platform::CPictureFit(960, 576, 0), Util::CContractViolation);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/Platform/CTimerFd.h"
-#include "engine/Platform/CWaitSet.h"
+#include "engine/Platform/X11/CTimerFd.h"
+#include "engine/Platform/X11/CWaitSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/engine/Gui/CGlTestContext.h"
 
-#include "engine/Platform/GlxContext.h"
+#include "engine/Platform/X11/GlxContext.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Kestrel/IDisplay.h"
-#include "engine/Platform/CDisplayConnection.h"
+#include "engine/Platform/X11/CDisplayConnection.h"
 
 #include <epoxy/glx.h>
 

@@ -1,6 +1,6 @@
-#include "engine/Platform/CMessageBox.h"
+#include "engine/Platform/X11/CMessageBox.h"
 
-#include "engine/Platform/Monitors.h"
+#include "engine/Platform/X11/CurrentMonitor.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Engine
+namespace Platform
 {
 
 // The keys whose presses reached the game and whose releases have not. A release
@@ -24,4 +24,4 @@ private:
     std::vector<std::uint32_t> mKeys;
 };
 
-} // namespace Engine
+} // namespace Platform

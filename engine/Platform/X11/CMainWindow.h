@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/Engine/CHeldKeys.h"
-#include "engine/Engine/CPictureFit.h"
-#include "engine/Engine/CWindowSettings.h"
-#include "engine/Kestrel/IDisplay.h"
-#include "engine/Kestrel/IInputHandler.h"
-#include "engine/Platform/CClipboard.h"
-#include "engine/Platform/CDisplayConnection.h"
 #include "engine/Platform/CFrameCapture.h"
-#include "engine/Platform/IEventHandler.h"
+#include "engine/Platform/CHeldKeys.h"
+#include "engine/Platform/CPictureFit.h"
+#include "engine/Platform/IMainWindow.h"
+#include "engine/Platform/IWindowOwner.h"
 #include "engine/Platform/Monitors.h"
-#include "engine/Platform/SWindowIdentity.h"
+#include "engine/Platform/X11/CClipboard.h"
+#include "engine/Platform/X11/CDisplayConnection.h"
+#include "engine/Platform/X11/IEventHandler.h"
+#include "engine/Platform/X11/SWindowIdentity.h"
 
 #include <epoxy/glx.h>
 
@@ -19,63 +18,49 @@
 #include <optional>
 #include <string>
 
-namespace Engine
+namespace Platform
 {
-
-class CEngine;
 
 // The game's drawing surface: an X window of any size, opened at the display size
 // the controller asked for (or the size the player left it at), that shows the
 // controller's picture scaled and centred on black (CPictureFit). It turns X
-// events into engine calls (paints into frames, keys into calls of its input
+// events into calls of its owner (paints into frames, keys into calls of its input
 // handler, the close request or the window's destruction into the end of the
 // run), switches full screen on F11 and Alt+Enter, shows the log window on F9,
 // answers the window manager's pings, hides the pointer while the keyboard is in
 // use and takes a screenshot when F12 is pressed.
-class CMainWindow : public Kestrel::IDisplay, public Platform::IEventHandler
+class CMainWindow : public IMainWindow, public IEventHandler
 {
 public:
-    CMainWindow(CEngine& aEngine, Platform::CDisplayConnection& aConnection);
+    // aTitle captions the window and its error boxes; a signal arriving on
+    // aEndRequests ends an error box.
+    CMainWindow(IWindowOwner& aOwner, std::string aTitle, CDisplayConnection& aConnection, int aEndRequests);
     ~CMainWindow() override;
     CMainWindow(const CMainWindow&) = delete;
     CMainWindow& operator=(const CMainWindow&) = delete;
 
-    void SetInputHandler(Kestrel::IInputHandler* aInputHandler);
-    Window GetWindowHandle() const { return mWindow; }
-    // The frame-buffer configuration the window was made for; null when the
-    // server offers none that OpenGL can use.
-    GLXFBConfig FrameBufferConfig() const { return mFrameBufferConfig; }
+    void SetInputHandler(Kestrel::IInputHandler* aInputHandler) override;
+    std::unique_ptr<IRenderingContext> CreateRenderingContext(int aVersion) override;
     // Makes the window, shown and on top, at the size, full-screen and maximised
     // state of aState: centred on aMonitor, unless a window manager places it
     // where it prefers. The display size is a multiple of aPixelScale (see
     // CPictureFit).
     void Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale,
-                const CWindowSettings::SState& aState, const Platform::SScreenArea& aMonitor,
-                const Platform::SWindowIdentity& aIdentity);
+                const SWindowState& aState, const SScreenArea& aMonitor, const SWindowIdentity& aIdentity);
     // The size of the picture the controller draws: the display size fitted to the
     // window as it is now.
     void GetSize(std::int32_t& aDisplayXSize, std::int32_t& aDisplayYSize) const override;
-    // The state to remember for the next run: full screen and maximised, and the
-    // last size the window had outside them that the player chose.
-    CWindowSettings::SState State() const;
-    // Takes the window off the screen; the end of the run follows.
-    void Close();
-    // A modal error box above the window, captioned with the engine's title; it
-    // also ends when aCancel becomes readable.
-    void ShowError(const std::string& aMessage, int aCancel);
+    SWindowState State() const override;
+    void Close() override;
+    void ShowError(const std::string& aMessage) override;
     void Redraw() override;
 
-    // Begins keeping a copy of each presented frame (for F12); needs the OpenGL
-    // context current. StopCapturingFrames releases it while the context exists.
-    void StartCapturingFrames();
-    void StopCapturingFrames();
-    // Prepares the window for a frame: black around the picture, and OpenGL's
-    // viewport on the picture, so the controller draws in picture pixels.
-    void BeginFrame();
-    // Captures the picture from the back buffer and presents it.
-    void SwapBuffers();
-    // At exit: the screenshot on the clipboard goes to the clipboard manager.
-    void HandOverClipboard();
+    void StartCapturingFrames() override;
+    void StopCapturingFrames() override;
+    void BeginFrame() override;
+    void SwapBuffers() override;
+    // The screenshot on the clipboard goes to the clipboard manager.
+    void HandOverClipboard() override;
 
     void OnEvent(const XEvent& aEvent) override;
     void OnPaint() override;
@@ -98,11 +83,16 @@ private:
     // Alt combinations and F10 are the window system's business, not the game's.
     static bool IsSystemKey(const XKeyEvent& aEvent, std::uint32_t aVirtualKey);
 
-    CEngine& mEngine;
-    Platform::CDisplayConnection& mConnection;
+    IWindowOwner& mOwner;
+    std::string mTitle;
+    CDisplayConnection& mConnection;
+    // Readable while a request to end the session waits.
+    int mEndRequests;
     // Receives key messages; null until the engine installs the input module.
     Kestrel::IInputHandler* mInputHandler = nullptr;
     Window mWindow = None;
+    // The frame-buffer configuration the window was made for; null when the
+    // server offers none that OpenGL can use.
     GLXFBConfig mFrameBufferConfig = nullptr;
     Colormap mColormap = None;
     // The arrow, and the empty cursor shown while typing.
@@ -117,9 +107,9 @@ private:
     Atom mStateFullscreen = None;
     Atom mStateMaximisedVert = None;
     Atom mStateMaximisedHorz = None;
-    std::unique_ptr<Platform::CClipboard> mClipboard;
+    std::unique_ptr<CClipboard> mClipboard;
     // The last presented frame, once the OpenGL context exists.
-    std::unique_ptr<Platform::CFrameCapture> mFrameCapture;
+    std::unique_ptr<CFrameCapture> mFrameCapture;
     // Where the picture goes in the window; set by Create.
     std::optional<CPictureFit> mFit;
     // The window's client size now, and the picture's place in it.
@@ -137,8 +127,8 @@ private:
     // The last two sizes outside full screen and maximised: a window manager may
     // report the new size before it reports the state, and then the one before
     // is the size to remember.
-    CWindowSettings::SState mWindowedSize;
-    CWindowSettings::SState mEarlierWindowedSize;
+    SWindowState mWindowedSize;
+    SWindowState mEarlierWindowedSize;
     CHeldKeys mHeldKeys;
     // What this window last told the server about the pointer's visibility.
     bool mCursorVisible = true;
@@ -150,4 +140,4 @@ private:
     bool mDestroyed = false;
 };
 
-} // namespace Engine
+} // namespace Platform

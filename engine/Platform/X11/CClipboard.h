@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform/CDisplayConnection.h"
+#include "engine/Platform/X11/CDisplayConnection.h"
 
 #include <X11/Xlib.h>
 

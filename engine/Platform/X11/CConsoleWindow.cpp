@@ -1,8 +1,8 @@
-#include "engine/Platform/CConsoleWindow.h"
+#include "engine/Platform/X11/CConsoleWindow.h"
 
 #include "engine/Kestrel/CFatalError.h"
 #include "engine/Platform/CScrollBarGeometry.h"
-#include "engine/Platform/Monitors.h"
+#include "engine/Platform/X11/CurrentMonitor.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

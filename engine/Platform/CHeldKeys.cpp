@@ -1,9 +1,9 @@
-#include "engine/Engine/CHeldKeys.h"
+#include "engine/Platform/CHeldKeys.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace Engine
+namespace Platform
 {
 
 void CHeldKeys::Press(std::uint32_t aVirtualKey)
@@ -30,4 +30,4 @@ bool CHeldKeys::IsHeld(std::uint32_t aVirtualKey) const
     return std::find(mKeys.begin(), mKeys.end(), aVirtualKey) != mKeys.end();
 }
 
-} // namespace Engine
+} // namespace Platform

@@ -1,7 +1,7 @@
-#include "engine/Platform/GlxContext.h"
+#include "engine/Platform/X11/GlxContext.h"
 
 #include "engine/Kestrel/CFatalError.h"
-#include "engine/Platform/CXErrorTrap.h"
+#include "engine/Platform/X11/CXErrorTrap.h"
 
 #include <epoxy/gl.h>
 

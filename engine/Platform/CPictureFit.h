@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Engine
+namespace Platform
 {
 
 // Where the controller's picture goes in a window of any size: centred, with its
@@ -37,4 +37,4 @@ private:
     std::int32_t mSourceYSize;
 };
 
-} // namespace Engine
+} // namespace Platform

@@ -8,9 +8,6 @@
 namespace Platform
 {
 
-// The data file with the program's icon, the same picture at every size.
-inline constexpr const char* WindowIconFileName = "Icon.png";
-
 // What tells a window manager and a desktop which program a window belongs to.
 struct SWindowIdentity
 {

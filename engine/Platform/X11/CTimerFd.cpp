@@ -1,4 +1,4 @@
-#include "engine/Platform/CTimerFd.h"
+#include "engine/Platform/X11/CTimerFd.h"
 
 #include "engine/Kestrel/CFatalError.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Platform/CWaitSet.h"
+#include "engine/Platform/X11/CWaitSet.h"
 
 #include "engine/Kestrel/CFatalError.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Platform/SWindowIdentity.h"
+#include "engine/Platform/X11/SWindowIdentity.h"
 
 #include <IL/il.h>
 #include <X11/Xatom.h>

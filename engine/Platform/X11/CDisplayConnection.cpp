@@ -1,4 +1,4 @@
-#include "engine/Platform/CDisplayConnection.h"
+#include "engine/Platform/X11/CDisplayConnection.h"
 
 #include "engine/Kestrel/CFatalError.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform/IEventHandler.h"
+#include "engine/Platform/X11/IEventHandler.h"
 
 #include <X11/Xlib.h>
 

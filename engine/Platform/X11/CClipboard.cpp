@@ -1,6 +1,6 @@
-#include "engine/Platform/CClipboard.h"
+#include "engine/Platform/X11/CClipboard.h"
 
-#include "engine/Platform/CXErrorTrap.h"
+#include "engine/Platform/X11/CXErrorTrap.h"
 
 #include <X11/Xatom.h>
 

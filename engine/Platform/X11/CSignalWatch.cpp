@@ -1,4 +1,4 @@
-#include "engine/Platform/CSignalWatch.h"
+#include "engine/Platform/X11/CSignalWatch.h"
 
 #include "engine/Kestrel/CFatalError.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Kestrel/ILogger.h"
 #include "engine/Platform/CConsoleLayout.h"
 #include "engine/Platform/CConsoleLines.h"
-#include "engine/Platform/CDisplayConnection.h"
-#include "engine/Platform/IEventHandler.h"
-#include "engine/Platform/SWindowIdentity.h"
+#include "engine/Platform/IConsoleWindow.h"
+#include "engine/Platform/X11/CDisplayConnection.h"
+#include "engine/Platform/X11/IEventHandler.h"
+#include "engine/Platform/X11/SWindowIdentity.h"
 
 #include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
@@ -22,7 +22,7 @@ namespace Platform
 // a utility window: tiling window managers float it instead of giving it half the
 // screen, and task bars and pagers leave it out. Its close box hides it until it
 // is brought to the front again. Every line also goes to standard error.
-class CConsoleWindow : public Kestrel::ILogger, public IEventHandler
+class CConsoleWindow : public IConsoleWindow, public IEventHandler
 {
 public:
     static constexpr int ClientXSize = 640;
@@ -37,11 +37,8 @@ public:
     CConsoleWindow(const CConsoleWindow&) = delete;
     CConsoleWindow& operator=(const CConsoleWindow&) = delete;
 
-    // Shows the window below the other windows, without giving it the focus.
-    void Show();
-    // Raises the window to the top and asks for the focus. A window the user
-    // closed comes back; one never shown stays hidden.
-    void BringToFront();
+    void Show() override;
+    void BringToFront() override;
     // Adds aMessage with a time stamp of now; the window shows it at its next
     // paint, scrolled to the end.
     void Log(const std::string& aMessage) override;

@@ -1,9 +1,10 @@
 #include "engine/Kestrel/ShowErrorBox.h"
 
 #include "engine/Core/CFileSystem.h"
-#include "engine/Platform/CMessageBox.h"
-#include "engine/Platform/CSignalWatch.h"
-#include "engine/Platform/SWindowIdentity.h"
+#include "engine/Platform/ISession.h"
+#include "engine/Platform/X11/CMessageBox.h"
+#include "engine/Platform/X11/CSignalWatch.h"
+#include "engine/Platform/X11/SWindowIdentity.h"
 
 #include <iostream>
 

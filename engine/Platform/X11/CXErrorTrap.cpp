@@ -1,4 +1,4 @@
-#include "engine/Platform/CXErrorTrap.h"
+#include "engine/Platform/X11/CXErrorTrap.h"
 
 #include <cstdio>
 

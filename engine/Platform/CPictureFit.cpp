@@ -1,10 +1,10 @@
-#include "engine/Engine/CPictureFit.h"
+#include "engine/Platform/CPictureFit.h"
 
 #include "util/Contracts.h"
 
 #include <algorithm>
 
-namespace Engine
+namespace Platform
 {
 
 CPictureFit::CPictureFit(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale)
@@ -42,4 +42,4 @@ CPictureFit::SRectangle CPictureFit::Fit(std::int32_t aWindowXSize, std::int32_t
                       static_cast<std::int32_t>(ySize)};
 }
 
-} // namespace Engine
+} // namespace Platform

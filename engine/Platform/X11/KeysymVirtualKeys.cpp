@@ -1,3 +1,5 @@
+#include "engine/Platform/X11/KeysymVirtualKeys.h"
+
 #include "engine/Platform/VirtualKeys.h"
 
 #include <X11/keysym.h>

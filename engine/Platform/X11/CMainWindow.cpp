@@ -1,12 +1,13 @@
-#include "engine/Engine/CMainWindow.h"
+#include "engine/Platform/X11/CMainWindow.h"
 
-#include "engine/Engine/CEngine.h"
 #include "engine/Kestrel/CFatalError.h"
-#include "engine/Platform/CMessageBox.h"
-#include "engine/Platform/CXErrorTrap.h"
-#include "engine/Platform/GlxContext.h"
 #include "engine/Platform/ImageFiles.h"
 #include "engine/Platform/VirtualKeys.h"
+#include "engine/Platform/X11/CGlxRenderingContext.h"
+#include "engine/Platform/X11/CMessageBox.h"
+#include "engine/Platform/X11/CXErrorTrap.h"
+#include "engine/Platform/X11/GlxContext.h"
+#include "engine/Platform/X11/KeysymVirtualKeys.h"
 #include "util/Contracts.h"
 
 #include <X11/XKBlib.h>
@@ -18,7 +19,7 @@
 #include <iostream>
 #include <map>
 
-namespace Engine
+namespace Platform
 {
 
 namespace
@@ -38,8 +39,9 @@ Cursor MakeInvisibleCursor(Display* aDisplay, Window aWindow)
 
 } // namespace
 
-CMainWindow::CMainWindow(CEngine& aEngine, Platform::CDisplayConnection& aConnection)
-    : mEngine(aEngine), mConnection(aConnection)
+CMainWindow::CMainWindow(IWindowOwner& aOwner, std::string aTitle, CDisplayConnection& aConnection,
+                         int aEndRequests)
+    : mOwner(aOwner), mTitle(std::move(aTitle)), mConnection(aConnection), mEndRequests(aEndRequests)
 {
 }
 
@@ -72,8 +74,8 @@ void CMainWindow::SetInputHandler(Kestrel::IInputHandler* aInputHandler)
 }
 
 void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize, std::int32_t aPixelScale,
-                         const CWindowSettings::SState& aState, const Platform::SScreenArea& aMonitor,
-                         const Platform::SWindowIdentity& aIdentity)
+                         const SWindowState& aState, const SScreenArea& aMonitor,
+                         const SWindowIdentity& aIdentity)
 {
     Util::Require(aState.mXSize > 0 && aState.mYSize > 0, "the window size is positive");
     Util::Require(mWindow == None, "the main window is created once");
@@ -81,13 +83,13 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     mXSize = aState.mXSize;
     mYSize = aState.mYSize;
     mPicture = mFit->Fit(mXSize, mYSize);
-    mWindowedSize = mEarlierWindowedSize = CWindowSettings::SState{mXSize, mYSize, false, false};
+    mWindowedSize = mEarlierWindowedSize = SWindowState{mXSize, mYSize, false, false};
     mAwaitingFirstSize = !aState.mFullscreen && !aState.mMaximised;
     Display* display = mConnection.Get();
     const int screen = mConnection.Screen();
 
     // The window must have the visual of the frame buffer OpenGL will draw on.
-    mFrameBufferConfig = Platform::ChooseFrameBufferConfig(display, screen, DepthBits);
+    mFrameBufferConfig = ChooseFrameBufferConfig(display, screen, DepthBits);
     XVisualInfo* visualInfo =
         mFrameBufferConfig != nullptr ? glXGetVisualFromFBConfig(display, mFrameBufferConfig) : nullptr;
     Visual* visual = visualInfo != nullptr ? visualInfo->visual : DefaultVisual(display, screen);
@@ -102,7 +104,7 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     // decorations are known here, so the client rectangle is what gets centred.
     int x = 0;
     int y = 0;
-    Platform::CentreIn(aMonitor, mXSize, mYSize, x, y);
+    CentreIn(aMonitor, mXSize, mYSize, x, y);
     XSetWindowAttributes attributes{};
     attributes.colormap = mColormap;
     attributes.background_pixel = BlackPixel(display, screen);
@@ -125,12 +127,11 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     XSetWMNormalHints(display, mWindow, hints);
     XFree(hints);
 
-    const std::string& title = mEngine.Title();
-    XStoreName(display, mWindow, title.c_str());
+    XStoreName(display, mWindow, mTitle.c_str());
     XChangeProperty(display, mWindow, mConnection.Intern("_NET_WM_NAME"), mConnection.Intern("UTF8_STRING"), 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
-                    static_cast<int>(title.size()));
-    Platform::SetWindowIdentity(display, mWindow, aIdentity);
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(mTitle.data()),
+                    static_cast<int>(mTitle.size()));
+    SetWindowIdentity(display, mWindow, aIdentity);
     mIdentityIcon = aIdentity.mIcon;
     mProtocols = mConnection.Intern("WM_PROTOCOLS");
     mDeleteWindow = mConnection.Intern("WM_DELETE_WINDOW");
@@ -160,7 +161,7 @@ void CMainWindow::Create(std::int32_t aDisplayXSize, std::int32_t aDisplayYSize,
     mArrowCursor = XCreateFontCursor(display, XC_left_ptr);
     mInvisibleCursor = MakeInvisibleCursor(display, mWindow);
     XDefineCursor(display, mWindow, mArrowCursor);
-    mClipboard = std::make_unique<Platform::CClipboard>(mConnection, mWindow);
+    mClipboard = std::make_unique<CClipboard>(mConnection, mWindow);
 
     XMapRaised(display, mWindow);
     XSync(display, False);
@@ -172,9 +173,19 @@ void CMainWindow::GetSize(std::int32_t& aDisplayXSize, std::int32_t& aDisplayYSi
     aDisplayYSize = mPicture.mYSize;
 }
 
-CWindowSettings::SState CMainWindow::State() const
+std::unique_ptr<IRenderingContext> CMainWindow::CreateRenderingContext(int aVersion)
 {
-    return CWindowSettings::SState{mWindowedSize.mXSize, mWindowedSize.mYSize, mFullscreen, mMaximised};
+    GLXContext context = CreateRenderingContextForDevice(aVersion, mConnection.Get(), mFrameBufferConfig, mWindow);
+    if (context == nullptr)
+    {
+        return nullptr;
+    }
+    return std::make_unique<CGlxRenderingContext>(mConnection.Get(), context);
+}
+
+SWindowState CMainWindow::State() const
+{
+    return SWindowState{mWindowedSize.mXSize, mWindowedSize.mYSize, mFullscreen, mMaximised};
 }
 
 void CMainWindow::Close()
@@ -195,13 +206,13 @@ void CMainWindow::Close()
     OnWindowDestroyed();
 }
 
-void CMainWindow::ShowError(const std::string& aMessage, int aCancel)
+void CMainWindow::ShowError(const std::string& aMessage)
 {
-    std::cerr << mEngine.Title() << ": " << aMessage << std::endl;
-    Platform::CMessageBox box;
+    std::cerr << mTitle << ": " << aMessage << std::endl;
+    CMessageBox box;
     if (box.Opened())
     {
-        box.Run(mEngine.Title(), aMessage, mWindow, mIdentityIcon, aCancel);
+        box.Run(mTitle, aMessage, mWindow, mIdentityIcon, mEndRequests);
     }
 }
 
@@ -215,7 +226,7 @@ void CMainWindow::Redraw()
 
 void CMainWindow::StartCapturingFrames()
 {
-    mFrameCapture = std::make_unique<Platform::CFrameCapture>();
+    mFrameCapture = std::make_unique<CFrameCapture>();
 }
 
 void CMainWindow::StopCapturingFrames()
@@ -252,7 +263,7 @@ void CMainWindow::HandOverClipboard()
     constexpr std::chrono::seconds HandOverTimeout{2};
     if (!mDestroyed && mClipboard && mClipboard->HandOver(HandOverTimeout))
     {
-        mEngine.Log("The screenshot on the clipboard was handed to the clipboard manager");
+        mOwner.Log("The screenshot on the clipboard was handed to the clipboard manager");
     }
 }
 
@@ -270,7 +281,7 @@ void CMainWindow::OnEvent(const XEvent& aEvent)
     {
         // Being shown on top also activates the window, as the game expects
         // the keyboard from the start. A window manager may refuse; no matter.
-        Platform::CXErrorTrap trap(mConnection.Get());
+        CXErrorTrap trap(mConnection.Get());
         XSetInputFocus(mConnection.Get(), mWindow, RevertToParent, CurrentTime);
         break;
     }
@@ -288,7 +299,7 @@ void CMainWindow::OnEvent(const XEvent& aEvent)
         {
             // Not by us: the engine destroys its window only after the run.
             mDestroyed = true;
-            mEngine.Log("The main window was destroyed by another program");
+            mOwner.Log("The main window was destroyed by another program");
             Close();
         }
         break;
@@ -326,12 +337,12 @@ void CMainWindow::OnPaint()
 {
     // Without a frame (frames run on the timer, or the controller has failed)
     // the window keeps what it shows.
-    mEngine.OnPaint();
+    mOwner.OnPaint();
 }
 
 void CMainWindow::OnWindowDestroyed()
 {
-    mEngine.OnQuit();
+    mOwner.OnQuit();
     mConnection.PostQuit();
 }
 
@@ -352,7 +363,7 @@ void CMainWindow::OnConfigure(int aXSize, int aYSize)
     if (!mFullscreen && !mMaximised && !mSizeImposed)
     {
         mEarlierWindowedSize = mWindowedSize;
-        mWindowedSize = CWindowSettings::SState{mXSize, mYSize, false, false};
+        mWindowedSize = SWindowState{mXSize, mYSize, false, false};
     }
     Redraw();
 }
@@ -460,8 +471,8 @@ void CMainWindow::SetCursorVisible(bool aVisible)
 void CMainWindow::OnKeyDown(const XKeyEvent& aEvent)
 {
     const std::uint32_t virtualKey = VirtualKey(aEvent);
-    if (virtualKey == Platform::VirtualKeyF11 ||
-        (virtualKey == Platform::VirtualKeyReturn && (aEvent.state & Mod1Mask) != 0))
+    if (virtualKey == VirtualKeyF11 ||
+        (virtualKey == VirtualKeyReturn && (aEvent.state & Mod1Mask) != 0))
     {
         ToggleFullscreen();
         return;
@@ -469,21 +480,21 @@ void CMainWindow::OnKeyDown(const XKeyEvent& aEvent)
     if (IsSystemKey(aEvent, virtualKey))
     {
         // Alt+F4 closes the window like the close box, as it does everywhere.
-        if (virtualKey == Platform::VirtualKeyF4)
+        if (virtualKey == VirtualKeyF4)
         {
             Close();
         }
         return;
     }
-    if (virtualKey == Platform::VirtualKeyF12)
+    if (virtualKey == VirtualKeyF12)
     {
         TakeScreenshot(aEvent.time);
         return;
     }
-    if (virtualKey == Platform::VirtualKeyF9)
+    if (virtualKey == VirtualKeyF9)
     {
         // The way back to a log window the player closed.
-        mEngine.ShowLog();
+        mOwner.ShowLog();
         return;
     }
     if (mCursorInWindow)
@@ -520,12 +531,12 @@ std::uint32_t CMainWindow::VirtualKey(const XKeyEvent& aEvent) const
         XkbLookupKeySym(mConnection.Get(), static_cast<KeyCode>(aEvent.keycode), aEvent.state, &modifiers,
                         &keysym);
     }
-    return Platform::VirtualKeyFromKeysym(keysym);
+    return VirtualKeyFromKeysym(keysym);
 }
 
 bool CMainWindow::IsSystemKey(const XKeyEvent& aEvent, std::uint32_t aVirtualKey)
 {
-    return aVirtualKey == Platform::VirtualKeyAlt || aVirtualKey == Platform::VirtualKeyF10 ||
+    return aVirtualKey == VirtualKeyAlt || aVirtualKey == VirtualKeyF10 ||
            (aEvent.state & Mod1Mask) != 0;
 }
 
@@ -535,15 +546,15 @@ void CMainWindow::TakeScreenshot(Time aTime)
     {
         return;
     }
-    const Platform::SPicture picture = mFrameCapture->Picture();
-    mEngine.SaveScreenshot(picture);
+    const SPicture picture = mFrameCapture->Picture();
+    mOwner.SaveScreenshot(picture);
     std::map<Atom, std::vector<std::uint8_t>> contents;
-    contents[mConnection.Intern("image/bmp")] = Platform::MakeBitmapFile(picture);
-    contents[mConnection.Intern("image/png")] = Platform::MakePngFile(picture);
+    contents[mConnection.Intern("image/bmp")] = MakeBitmapFile(picture);
+    contents[mConnection.Intern("image/png")] = MakePngFile(picture);
     if (!mClipboard->Offer(aTime, std::move(contents)))
     {
-        mEngine.Log("Failed to put the picture on the clipboard");
+        mOwner.Log("Failed to put the picture on the clipboard");
     }
 }
 
-} // namespace Engine
+} // namespace Platform
