@@ -4,7 +4,7 @@
 #include "tests/engine/CTemporaryDirectory.h"
 #include "tests/engine/CTestFileSystem.h"
 #include "tests/engine/Gui/CGlTestContext.h"
-#include "tests/engine/PngWriter.h"
+#include "util/Png/CPngFile.h"
 
 #include "engine/Textures/CTextureModule.h"
 #include "util/Contracts.h"
@@ -28,7 +28,10 @@ protected:
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(aXSize * aYSize), Green);
         std::fill_n(pixels.begin(), aXSize, Red);
         std::fill_n(pixels.end() - aXSize, aXSize, Blue);
-        WritePng(mRoot.Path() / "Data" / aName, aXSize, aYSize, pixels);
+        // Each pixel's bytes in memory order: red, green, blue, alpha.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
+        ASSERT_TRUE(Util::CPngFile::Write(mRoot.Path() / "Data" / aName, aXSize, aYSize,
+                                          std::span(bytes, pixels.size() * sizeof(std::uint32_t))));
     }
 
     // The texture's level 0 as stored, with its size.

@@ -1,6 +1,6 @@
 #include "tools/qbrun/CScreenshot.h"
 
-#include "tools/qbrun/CPngWriter.h"
+#include "util/Png/CPngFile.h"
 
 #include <fstream>
 #include <vector>
@@ -48,7 +48,7 @@ bool CScreenshot::WritePng(const std::filesystem::path& aPath) const
             pixels.insert(pixels.end(), {0, 0, 0, 0});
         }
     }
-    return CPngWriter::Write(aPath, mWidth, mHeight, pixels);
+    return Util::CPngFile::Write(aPath, mWidth, mHeight, pixels);
 }
 
 } // namespace QBRun
