@@ -212,9 +212,9 @@ bool CEvaluator::FunctionChr(const CValue& aCode, CValue& aResult)
         return false;
     }
     // A mistake of the program, not of the interpreter: reported like every run-time error.
-    if (*code < 0 || *code > 255)
+    if (!IsCharacterCode(*code))
     {
-        Fail("Illegal function call");
+        Fail(IllegalFunctionCall);
         return false;
     }
     aResult = CValue::OneByte(static_cast<std::uint8_t>(*code));

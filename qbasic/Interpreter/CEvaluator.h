@@ -59,6 +59,9 @@ public:
     // they are not all inside the text, which is InvalidSubstringRange.
     static bool Substring(const CByteString& aText, std::int32_t aStart, std::int32_t aLength, CValue& aResult);
     static constexpr const char* InvalidSubstringRange = "Invalid substring range.";
+    // Whether CHR$ takes aCode: a byte, 0 to 255; any other is IllegalFunctionCall.
+    static bool IsCharacterCode(std::int32_t aCode) { return aCode >= 0 && aCode <= 255; }
+    static constexpr const char* IllegalFunctionCall = "Illegal function call";
 
 private:
     // A string of aLength bytes may be built; else "Out of string space." is reported.

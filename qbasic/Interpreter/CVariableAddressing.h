@@ -122,9 +122,10 @@ public:
     // The identifier of the variable a reference designates, as declared.
     std::string DeclaredIdentifier(const Program::CReference& aReference) const;
 
-private:
+    // The error of an element whose subscripts lie outside its array's bounds.
     static constexpr const char* SubscriptOutOfRange = "Subscript out of range.";
 
+private:
     CStackFrame& Current() const { return *mStack.back(); }
     std::int32_t CurrentFrameIndex() const { return static_cast<std::int32_t>(mStack.size()) - 1; }
     // The collection that holds aName's variable: the shared one or that of a frame.

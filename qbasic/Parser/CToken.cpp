@@ -1,6 +1,7 @@
 #include "qbasic/Parser/CToken.h"
 
 #include "qbasic/CCP437Encoder.h"
+#include "qbasic/Program/CNumberRules.h"
 #include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
 
@@ -14,14 +15,6 @@ using Program::CValue;
 
 namespace
 {
-
-constexpr std::int32_t IntegerMin = -32768;
-constexpr std::int32_t IntegerMax = 32767;
-
-bool IsIntegerRange(std::int32_t aValue)
-{
-    return aValue >= IntegerMin && aValue <= IntegerMax;
-}
 
 std::int32_t DigitValue(char aChar)
 {
@@ -111,7 +104,7 @@ CValue CToken::NumberValue() const
     {
         return CValue::Long(value);
     }
-    if (IsIntegerRange(value))
+    if (Program::CNumberRules::FitsInteger(value))
     {
         return CValue::Integer(value);
     }

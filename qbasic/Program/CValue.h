@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qbasic/CByteString.h"
+#include "qbasic/Program/CNumberRules.h"
 #include "qbasic/Program/CReference.h"
 #include "qbasic/Program/EPrimitiveType.h"
 #include "util/Contracts.h"
@@ -35,7 +36,7 @@ public:
     // Requires -32768 <= aValue <= 32767.
     static CValue Integer(std::int32_t aValue)
     {
-        Util::Require(aValue >= -32768 && aValue <= 32767, "an Integer lies in -32768..32767");
+        Util::Require(CNumberRules::FitsInteger(aValue), "an Integer lies in -32768..32767");
         return CValue(EPrimitiveType::Integer, aValue);
     }
     static CValue Long(std::int32_t aValue) { return CValue(EPrimitiveType::Long, aValue); }

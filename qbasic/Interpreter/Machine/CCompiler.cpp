@@ -8,6 +8,7 @@
 #include "qbasic/Program/Expressions/CUserFunctionUnit.h"
 #include "qbasic/Program/Expressions/CValueUnit.h"
 #include "qbasic/Program/Expressions/CVariableUnit.h"
+#include "qbasic/Program/Expressions/SBuiltinFunctionInfo.h"
 #include "qbasic/Program/Instructions/CAssignmentInstruction.h"
 #include "qbasic/Program/Instructions/CBLoadInstruction.h"
 #include "qbasic/Program/Instructions/CBranchInstruction.h"
@@ -729,25 +730,11 @@ CCompiler::SKind CCompiler::Builtin(EBuiltinFunction aFunction, const std::vecto
         return String;
     }
     Emit(SOperation::Builtin(static_cast<std::int32_t>(aFunction), count));
-    switch (aFunction)
-    {
-    case EBuiltinFunction::Chr:
-    case EBuiltinFunction::Command:
-    case EBuiltinFunction::InKey:
-    case EBuiltinFunction::LTrim:
-    case EBuiltinFunction::Mid:
-    case EBuiltinFunction::RTrim:
-    case EBuiltinFunction::Space:
-    case EBuiltinFunction::Str:
-        return String;
-    case EBuiltinFunction::Rnd:
-        return Single;
-    case EBuiltinFunction::VarSeg:
-        return EPrimitiveType::Reference;
-    default:
-        // The numeric built-ins give a kind that may follow their argument's.
-        return SKind();
-    }
+    // The result has the kind the function declares, but an INTEGER or LONG is left for the
+    // evaluator's general operations to take as it comes: some built-ins hand back their
+    // argument's own kind of integer (INT keeps an INTEGER or a LONG).
+    const EPrimitiveType result = Program::BuiltinFunctionInfo(aFunction).ResultType;
+    return Program::IsIntegralType(result) ? SKind() : SKind(result);
 }
 
 void CCompiler::Convert(SKind aFrom, EPrimitiveType aTo, std::int32_t aDepth)

@@ -370,7 +370,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
                                      : array.GetOwnSlot(Subscripts(sp, op->mC, numbers), op->mB);
             if (slot == nullptr)
             {
-                return Fail(*frame, pc, sp, "Subscript out of range.");
+                return Fail(*frame, pc, sp, CVariableAddressing::SubscriptOutOfRange);
             }
             sp -= op->mC;
             *sp++ = *slot;
@@ -431,7 +431,7 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
             if (slot == nullptr)
             {
                 ++sp;
-                return Fail(*frame, pc, sp, "Subscript out of range.");
+                return Fail(*frame, pc, sp, CVariableAddressing::SubscriptOutOfRange);
             }
             *slot = std::move(value);
             sp -= op->mC;
@@ -889,9 +889,9 @@ CMachine::EExit CMachine::Execute(std::int64_t aBudget)
         QB_CASE(Chr)
         {
             const std::int32_t code = sp[-1].RawNumber();
-            if (code < 0 || code > 255)
+            if (!CEvaluator::IsCharacterCode(code))
             {
-                return Fail(*frame, pc, sp, "Illegal function call");
+                return Fail(*frame, pc, sp, CEvaluator::IllegalFunctionCall);
             }
             sp[-1] = CValue::OneByte(static_cast<std::uint8_t>(code));
             QB_NEXT;

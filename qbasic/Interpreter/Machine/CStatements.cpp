@@ -72,7 +72,7 @@ bool Redim(CVariableAddressing& aVariables, System::IErrorSink& aErrors, const P
     case CVariable::EResize::Resized:
         return true;
     case CVariable::EResize::InvalidCount:
-        aErrors.SetError("Subscript out of range.");
+        aErrors.SetError(CVariableAddressing::SubscriptOutOfRange);
         return false;
     case CVariable::EResize::OutOfMemory:
         aErrors.SetError("Out of memory.");
