@@ -203,7 +203,7 @@ CONST PEOPLEVIEWS = 19
 CONST KINDLECOST = 3
 
 DIM SHARED st(31)
-DIM SHARED tileImg(4300), spriteImg(13600), foeImg(7200), uiImg(480), glyphImg(2500), edgeImg(2100)
+DIM SHARED tileImg(4430), spriteImg(13600), foeImg(7200), uiImg(480), glyphImg(2500), edgeImg(2100)
 DIM SHARED tileLut(127), tileFlag(40), gTileKeys$
 DIM SHARED mapT(59, 21)
 ' The sides of each bog and water tile that meet other ground: 1 north,
@@ -452,6 +452,9 @@ SUB LoadArea (a)
     ' The story changes the world: an opened door, a guard who stepped aside,
     ' a king who is gone.
     IF gHasLock AND st(SDOOR) = 1 THEN mapT(gLockX, gLockY) = tileLut(ASC("."))
+    FOR i = 0 TO gChests - 1
+        IF st(SCHEST + chN(i) - 1) = 1 THEN mapT(chX(i), chY(i)) = tileLut(ASC("c"))
+    NEXT
     FindEdges
     PlacePeople a
     AreaEntered a
@@ -1177,6 +1180,13 @@ SUB OpenChest (n)
     END IF
     st(SCHEST + n - 1) = 1
     ChestOpened
+    ' The lid stays up.
+    FOR i = 0 TO gChests - 1
+        IF chN(i) = n THEN
+            mapT(chX(i), chY(i)) = tileLut(ASC("c"))
+            DrawCell chX(i), chY(i)
+        END IF
+    NEXT
     SELECT CASE n
     CASE 1
         st(SGOLD) = st(SGOLD) + 60
