@@ -17,8 +17,8 @@ constexpr double FadeSeconds = 0.002;
 std::vector<std::int16_t> ToSamples(const std::vector<float>& aMix)
 {
     std::vector<std::int16_t> samples(aMix.size());
-    std::ranges::transform(
-        aMix, samples.begin(),
+    std::transform(
+        aMix.begin(), aMix.end(), samples.begin(),
         [](float aValue)
         { return static_cast<std::int16_t>(std::lround(std::clamp(aValue, -1.0F, 1.0F) * 32767.0F)); });
     return samples;

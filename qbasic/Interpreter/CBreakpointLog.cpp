@@ -4,8 +4,7 @@
 #include "qbasic/Interpreter/CVariableAddressing.h"
 #include "qbasic/Interpreter/CVariableCollection.h"
 #include "util/Contracts.h"
-
-#include <charconv>
+#include "util/FloatText.h"
 
 namespace QBasic::Interpreter
 {
@@ -36,10 +35,7 @@ std::string CBreakpointLog::ShowConstant(const CValue& aValue)
         return std::to_string(aValue.IntegralValue()) + "(&)";
     case EPrimitiveType::Single:
     {
-        // The shortest decimal that reads back as the same float.
-        char text[32];
-        const auto result = std::to_chars(std::begin(text), std::end(text), aValue.SingleValue());
-        return std::string(text, result.ptr) + "(!)";
+        return Util::ShortestText(aValue.SingleValue()) + "(!)";
     }
     case EPrimitiveType::String:
         return "\"" + CCP437Encoder().Decode(aValue.StringValue()) + "\"";

@@ -188,7 +188,7 @@ CVariable::EResize CVariable::ResizeArray(std::span<const std::int32_t> aNewDime
 {
     Util::Require(!mDimensions.empty() && aNewDimensions.size() == mDimensions.size(),
                   "REDIM keeps the array's number of dimensions");
-    if (std::ranges::any_of(aNewDimensions, [](std::int32_t aSize) { return aSize < 1; }))
+    if (std::any_of(aNewDimensions.begin(), aNewDimensions.end(), [](std::int32_t aSize) { return aSize < 1; }))
     {
         return EResize::InvalidCount;
     }

@@ -11,8 +11,8 @@
 #include "qbasic/Program/Instructions/CSelectCaseInstruction.h"
 #include "qbasic/Program/Instructions/CSelectInstruction.h"
 
+#include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace QBasic::Parser
 {
@@ -227,11 +227,12 @@ bool CParser::ReadExitStatement()
     // EXIT DO leaves the innermost DO and EXIT FOR the innermost FOR, whatever other
     // blocks (the other kind of loop included) are open inside it.
     const EContextType kind = IsKeyword("DO") ? EContextType::Loop : EContextType::For;
-    for (SContext& context : mCode.Contexts() | std::views::reverse)
+    auto& contexts = mCode.Contexts();
+    for (auto context = contexts.rbegin(); context != contexts.rend(); ++context)
     {
-        if (context.Type == kind)
+        if (context->Type == kind)
         {
-            context.ExitInstructions.push_back(mCode.Emit(std::make_shared<Program::CBranchInstruction>()));
+            context->ExitInstructions.push_back(mCode.Emit(std::make_shared<Program::CBranchInstruction>()));
             Consume();
             return true;
         }
@@ -324,7 +325,7 @@ bool CParser::ReadCaseItem(std::vector<Program::CSelectCase>& aItems, EPrimitive
             {"=", ECaseIsOperator::Equal},
             {"<>", ECaseIsOperator::NotEqual},
         }};
-        const auto found = std::ranges::find_if(Operators, [this](const auto& aEntry) { return IsSymbol(aEntry.first); });
+        const auto found = std::find_if(Operators.begin(), Operators.end(), [this](const auto& aEntry) { return IsSymbol(aEntry.first); });
         if (found == Operators.end())
         {
             return ParseError(EParseError::ExpectedRelationalOperator);

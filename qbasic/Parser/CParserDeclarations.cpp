@@ -98,7 +98,7 @@ bool CParser::ReadParameter(std::vector<CArgument>& aParameters)
         return false;
     }
     const CIdentifier name(mToken->Text());
-    if (std::ranges::any_of(aParameters, [&name](const CArgument& aOther) { return aOther.Identifier() == name; }))
+    if (std::any_of(aParameters.begin(), aParameters.end(), [&name](const CArgument& aOther) { return aOther.Identifier() == name; }))
     {
         return ParseError(EParseError::DuplicateDefinition);
     }

@@ -480,7 +480,8 @@ bool CParser::ReadExtensionCommand()
         {"QB.MUSIC", Program::EExtensionCommand::Music, {EPrimitiveType::String, EPrimitiveType::String}, 1},
         {"QB.SOUND", Program::EExtensionCommand::Sound, {EPrimitiveType::Integer, EPrimitiveType::Single}, 2},
     }};
-    const auto syntax = std::ranges::find(Syntaxes, mToken->Text(), &SSyntax::mKeyword);
+    const auto syntax = std::find_if(Syntaxes.begin(), Syntaxes.end(),
+                                     [this](const SSyntax& aSyntax) { return aSyntax.mKeyword == mToken->Text(); });
     Util::Require(syntax != Syntaxes.end(), "an extension command keyword");
     Consume();
     std::vector<CExpressionPtr> arguments;

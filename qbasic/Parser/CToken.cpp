@@ -4,8 +4,8 @@
 #include "qbasic/Program/CNumberRules.h"
 #include "qbasic/Program/Limits.h"
 #include "util/Contracts.h"
+#include "util/FloatText.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace QBasic::Parser
@@ -114,9 +114,7 @@ CValue CToken::NumberValue() const
 CValue CToken::NumberFixedValue() const
 {
     float value = 0.0f;
-    const char* const end = mText.data() + mText.size();
-    const auto [stop, error] = std::from_chars(mText.data(), end, value);
-    if (error != std::errc() || stop != end)
+    if (!Util::ReadFloat(mText, value))
     {
         throw std::runtime_error("Invalid fixed-point number " + mText);
     }

@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 79> Keywords = {
     "TYPE",     "UNTIL",    "VAL",        "VARSEG",     "WHILE",    "WIDTH",    "XOR",
 };
 
-static_assert(std::ranges::is_sorted(Keywords));
+static_assert(std::is_sorted(Keywords.begin(), Keywords.end()));
 
 bool IsLetter(char32_t aChar)
 {
@@ -68,7 +68,7 @@ CTokeniser::CTokeniser(Util::IByteStream& aStream) : mReader(aStream, Util::EEnc
 
 bool CTokeniser::IsKeyword(std::string_view aWord)
 {
-    return std::ranges::binary_search(Keywords, ToUpper(aWord));
+    return std::binary_search(Keywords.begin(), Keywords.end(), ToUpper(aWord));
 }
 
 void CTokeniser::ReadChar()
@@ -166,7 +166,7 @@ CTokenPtr CTokeniser::ReadWord(std::int32_t aLine, std::int32_t aPos)
         Consume();
     }
     std::string upper = ToUpper(word);
-    bool keyword = std::ranges::binary_search(Keywords, upper);
+    bool keyword = std::binary_search(Keywords.begin(), Keywords.end(), upper);
     // A suffix joins a name (and makes CHR$ a keyword), but stays a symbol after a
     // keyword such as INT.
     if (!keyword && !mEOF && IsTypeSuffix(mChar))
@@ -174,7 +174,7 @@ CTokenPtr CTokeniser::ReadWord(std::int32_t aLine, std::int32_t aPos)
         word.push_back(static_cast<char>(mChar));
         upper.push_back(static_cast<char>(mChar));
         Consume();
-        keyword = std::ranges::binary_search(Keywords, upper);
+        keyword = std::binary_search(Keywords.begin(), Keywords.end(), upper);
     }
     if (keyword)
     {

@@ -1,13 +1,18 @@
 #include "qbasic/Program/CValue.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace QBasic::Program
 {
 
 // The interpreter's operand stacks and variables are arrays of values: keep a
-// value to its kind, its number and the larger of a string handle and a reference.
-static_assert(sizeof(CValue) <= 8 + sizeof(CReference));
+// value to its kind, its number and the larger of a string handle and a reference,
+// and the padding its alignment asks for (on 32-bit machines, after a reference).
+constexpr std::size_t ValueAlignment = alignof(CValue);
+constexpr std::size_t ValueContents = 8 + std::max(sizeof(std::shared_ptr<const CByteString>), sizeof(CReference));
+static_assert(sizeof(CValue) <= (ValueContents + ValueAlignment - 1) / ValueAlignment * ValueAlignment);
 
 CValue CValue::String(CByteString aBytes)
 {

@@ -42,10 +42,10 @@ TEST(TuneRenderer, TheAAboveMiddleCIsA440HzSquareOfTheNotesLength)
     ASSERT_EQ(samples.size(), 44100U); // a quarter note at 60 a minute: one second
     EXPECT_NEAR(MeasuredPeriod(samples), 44100.0 / 440.0, 0.05);
     // A square wave: past the fade-in every sample sits at one of two levels.
-    const std::int16_t high = *std::ranges::max_element(samples);
+    const std::int16_t high = *std::max_element(samples.begin(), samples.end());
     EXPECT_GT(high, 4000);
-    EXPECT_TRUE(std::ranges::all_of(samples.begin() + 200, samples.end() - 200,
-                                    [&](std::int16_t aSample) { return std::abs(aSample) == high; }));
+    EXPECT_TRUE(std::all_of(samples.begin() + 200, samples.end() - 200,
+                            [&](std::int16_t aSample) { return std::abs(aSample) == high; }));
 }
 
 TEST(TuneRenderer, OctaveThreeStartsAtMiddleC)
@@ -71,8 +71,8 @@ TEST(TuneRenderer, TheBassIsATriangleAndTheMixAsLongAsTheLongerVoice)
     const std::size_t start = 30000;
     EXPECT_NEAR(MeasuredPeriod({samples.begin() + start, samples.end()}), 44100.0 / 110.0, 0.1);
     std::vector<std::int16_t> levels(samples.begin() + start, samples.end());
-    std::ranges::sort(levels);
-    const auto distinct = std::ranges::unique(levels).begin() - levels.begin();
+    std::sort(levels.begin(), levels.end());
+    const auto distinct = std::unique(levels.begin(), levels.end()) - levels.begin();
     EXPECT_GT(distinct, 200); // a square would have two levels
 }
 
@@ -80,7 +80,7 @@ TEST(TuneRenderer, AToneAtOrAboveHalfTheSampleRateIsSilent)
 {
     const std::vector<std::int16_t> samples = CTuneRenderer::Render(CTune::Tone(30000, 0.1));
     ASSERT_EQ(samples.size(), 4410U);
-    EXPECT_TRUE(std::ranges::all_of(samples, [](std::int16_t aSample) { return aSample == 0; }));
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t aSample) { return aSample == 0; }));
 }
 
 } // namespace

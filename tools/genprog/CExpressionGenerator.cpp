@@ -509,7 +509,7 @@ std::optional<SExpression> CExpressionGenerator::Call(EKind aKind, std::int32_t 
 
 bool CExpressionGenerator::CanCall(const SProcedure& aProcedure) const
 {
-    return std::ranges::all_of(aProcedure.mParameters,
+    return std::all_of(aProcedure.mParameters.begin(), aProcedure.mParameters.end(),
                                [&](const SParameter& aParameter)
                                {
                                    const SVariable& wanted = aParameter.mVariable;

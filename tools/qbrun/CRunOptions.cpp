@@ -16,7 +16,7 @@ namespace
 
 std::string Lower(std::string aText)
 {
-    std::ranges::transform(aText, aText.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(aText.begin(), aText.end(), aText.begin(), [](unsigned char c) { return std::tolower(c); });
     return aText;
 }
 

@@ -85,7 +85,7 @@ void CVariableDump::Write(std::ostream& aOut, const CInterpreter& aInterpreter)
     std::vector<SEntry> entries;
     Collect(aInterpreter.CurrentVariables(), entries);
     Collect(aInterpreter.SharedVariables(), entries);
-    std::ranges::stable_sort(entries, [](const SEntry& aLeft, const SEntry& aRight)
+    std::stable_sort(entries.begin(), entries.end(), [](const SEntry& aLeft, const SEntry& aRight)
                              { return aLeft.mIdentifier->Compare(*aRight.mIdentifier) < 0; });
     for (const SEntry& entry : entries)
     {

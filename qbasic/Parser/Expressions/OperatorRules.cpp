@@ -118,7 +118,7 @@ std::optional<EPrimitiveType> UnaryOperatorResultType(EUnaryOperator aOperator, 
 std::optional<EBinaryOperator> BinaryOperatorFromText(std::string_view aText)
 {
     const auto found =
-        std::ranges::find_if(OperatorTexts, [aText](const auto& aEntry) { return aEntry.first == aText; });
+        std::find_if(OperatorTexts.begin(), OperatorTexts.end(), [aText](const auto& aEntry) { return aEntry.first == aText; });
     return found == OperatorTexts.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -49,13 +49,15 @@ constexpr std::array<SBuiltinFunctionInfo, 18> Functions = {{
 
 const SBuiltinFunctionInfo* FindBuiltinFunction(std::string_view aKeyword)
 {
-    const auto found = std::ranges::find(Functions, aKeyword, &SBuiltinFunctionInfo::Keyword);
+    const auto found = std::find_if(Functions.begin(), Functions.end(),
+                                    [aKeyword](const SBuiltinFunctionInfo& aInfo) { return aInfo.Keyword == aKeyword; });
     return found == Functions.end() ? nullptr : &*found;
 }
 
 const SBuiltinFunctionInfo& BuiltinFunctionInfo(EBuiltinFunction aFunction)
 {
-    const auto found = std::ranges::find(Functions, aFunction, &SBuiltinFunctionInfo::Function);
+    const auto found = std::find_if(Functions.begin(), Functions.end(),
+                                    [aFunction](const SBuiltinFunctionInfo& aInfo) { return aInfo.Function == aFunction; });
     Util::Require(found != Functions.end(), "every built-in function has its row");
     return *found;
 }

@@ -10,10 +10,10 @@
 #include "qbasic/Program/Instructions/CAssignmentInstruction.h"
 #include "tests/qbasic/Interpreter/CFakeHost.h"
 #include "util/CMemoryStream.h"
+#include "util/FloatText.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace QBasic::Interpreter
@@ -55,10 +55,8 @@ std::optional<std::string> Literal(const CValue& aValue)
         {
             return std::nullopt;
         }
-        char text[32];
-        const auto result = std::to_chars(std::begin(text), std::end(text), aValue.SingleValue());
         // Assigned to a SINGLE local, a literal of any kind becomes the same SINGLE.
-        return std::string(text, result.ptr);
+        return Util::ShortestText(aValue.SingleValue());
     }
     case EPrimitiveType::String:
         if (aValue.StringValue().size() > 80)

@@ -33,9 +33,9 @@
 #include "qbasic/Program/Instructions/CSelectInstruction.h"
 #include "qbasic/Program/Instructions/CSubCallInstruction.h"
 #include "util/CMemoryStream.h"
+#include "util/FloatText.h"
 
 #include <array>
-#include <charconv>
 #include <map>
 #include <stdexcept>
 
@@ -77,11 +77,8 @@ std::string DescribeValue(const CValue& aValue)
     case EPrimitiveType::Integer:
     case EPrimitiveType::Long:
         return std::to_string(aValue.IntegralValue()) + Suffix(aValue.Type());
-    case EPrimitiveType::Single: {
-        std::array<char, 32> text{};
-        const auto end = std::to_chars(text.data(), text.data() + text.size(), aValue.SingleValue()).ptr;
-        return std::string(text.data(), end) + "!";
-    }
+    case EPrimitiveType::Single:
+        return Util::ShortestText(aValue.SingleValue()) + "!";
     case EPrimitiveType::String:
         return "\"" + aValue.StringValue() + "\"";
     default:
