@@ -2,7 +2,6 @@
 
 #include "music/STone.h"
 
-#include <compare>
 #include <vector>
 
 namespace Music
@@ -24,7 +23,10 @@ class CTune
     double Seconds() const;
     bool Empty() const { return mTones.empty(); }
 
-    auto operator<=>(const CTune&) const = default;
+    bool operator==(const CTune&) const = default;
+    // An order for keys of maps, tone by tone (spelt out: a defaulted <=> needs the
+    // vector's, which not every C++ library of ours has).
+    bool operator<(const CTune& aOther) const { return mTones < aOther.mTones; }
 
   private:
     std::vector<STone> mTones;

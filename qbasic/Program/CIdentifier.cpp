@@ -3,6 +3,7 @@
 #include "util/Contracts.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace QBasic::Program
 {
@@ -78,14 +79,14 @@ int CIdentifier::Compare(const CIdentifier& aOther) const
 
 std::size_t CIdentifier::Hash() const
 {
-    // FNV-1a over the case-folded name.
-    std::size_t hash = 14695981039346656037ull;
+    // 64-bit FNV-1a over the case-folded name, folded to a size_t on 32-bit machines.
+    std::uint64_t hash = 14695981039346656037ull;
     for (const char c : mName)
     {
         hash ^= static_cast<unsigned char>(FoldCase(c));
         hash *= 1099511628211ull;
     }
-    return hash;
+    return static_cast<std::size_t>(hash);
 }
 
 } // namespace QBasic::Program
