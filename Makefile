@@ -11,6 +11,10 @@ WINDOWS_CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_
                        -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/Toolchain-x86_64-w64-mingw32.cmake
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
                -DCMAKE_C_COMPILER_LAUNCHER=ccache
+WEB_BUILD := build-web
+WEB_CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+                   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DBRINDLEMOOR_ENGINE=OFF \
+                   -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/Toolchain-emscripten.cmake
 
 # ccache keeps objects between clean clones and CI runs. Paths under the clone are
 # hashed relative to it, and the build folder's name is left out of the hash, so
@@ -22,7 +26,8 @@ export CCACHE_NOHASHDIR := 1
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps build run demo test test-asan windows-deps windows test-windows bench fuzz install deb clean
+.PHONY: all deps build run demo test test-asan windows-deps windows test-windows web-deps web test-web \
+        bench bench-web fuzz install deb clean
 
 all: build
 
@@ -79,6 +84,11 @@ bench: build
 	@bench/idle/run-idle $(BUILD)
 	@$(BUILD)/bench/audio/bench_audio
 
+# The interpreter built for WebAssembly under node against the native one, on two of the
+# workloads above.
+bench-web: build web
+	@bench/web/run-node-bench $(BUILD) $(WEB_BUILD)
+
 # libFuzzer with the sanitizers over the parser, running programs, data files, the
 # game's save loading and generated programs: FUZZ_SECONDS each (default 180). Installs
 # clang 16 for itself; faults found land in tests/fuzz/regressions/ for the replay test.
@@ -93,5 +103,24 @@ install: build
 deb: build
 	@scripts/make-deb $(BUILD) $(BUILD)/deb
 
+# The WebAssembly build with Debian's Emscripten, in build-web/: for now the libraries
+# below the engine, the tools (qbrun runs under node) and their tests. The libraries it
+# links are compiled from Debian's source packages once and kept outside the clone
+# (scripts/build-web-libs). Emscripten's own tools find Debian's node modules only
+# through NODE_PATH when the node on PATH is not Debian's.
+web-deps:
+	@scripts/install-web-deps
+
+web test-web bench-web: export NODE_PATH := /usr/share/nodejs
+web: web-deps
+	@prefix="$$(scripts/build-web-libs)" && \
+	  cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) -DBRINDLEMOOR_WEB_DEPS="$$prefix" >/dev/null
+	@cmake --build $(WEB_BUILD)
+
+# The unit tests and the dialect programs, built for WebAssembly and run under node.
+# Every program run starts node and compiles the WebAssembly anew, hence the longer limit.
+test-web: web
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure --timeout 900 -L 'unit|programs'
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) build-fuzz
