@@ -1,17 +1,23 @@
 #include "tests/engine/CTemporaryDirectory.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 CTemporaryDirectory::CTemporaryDirectory()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
+    // create_directory answers false for a name that is taken, so two tests never share one.
+    std::random_device source;
+    for (int attempt = 0; attempt < 100; ++attempt)
     {
-        throw std::runtime_error("mkdtemp failed");
+        const auto candidate = std::filesystem::temp_directory_path() / ("kestrel-test-" + std::to_string(source()));
+        if (std::filesystem::create_directory(candidate))
+        {
+            mPath = candidate;
+            return;
+        }
     }
-    mPath = pattern;
+    throw std::runtime_error("no fresh temporary directory could be made");
 }
 
 CTemporaryDirectory::~CTemporaryDirectory()

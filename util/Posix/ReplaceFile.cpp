@@ -1,5 +1,7 @@
 #include "util/ReplaceFile.h"
 
+#include "util/FollowLinks.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,25 +13,6 @@ namespace Util
 
 namespace
 {
-
-// The file a chain of symbolic links ends at (the path itself when it is none).
-std::filesystem::path FollowLinks(std::filesystem::path aPath)
-{
-    // The limit the kernel itself puts on a chain; a loop then fails at the open.
-    constexpr int MaxLinks = 40;
-    std::error_code error;
-    for (int link = 0; link < MaxLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(aPath, error));
-         ++link)
-    {
-        const std::filesystem::path target = std::filesystem::read_symlink(aPath, error);
-        if (error)
-        {
-            break;
-        }
-        aPath = target.is_absolute() ? target : aPath.parent_path() / target;
-    }
-    return aPath;
-}
 
 bool WriteAll(int aDescriptor, std::span<const std::uint8_t> aBytes)
 {
