@@ -1466,7 +1466,7 @@ SUB QuestLog
 END SUB
 
 SUB ShowControls
-    DrawPage "Controls", "Arrows: walk (hold one to keep walking); move in menus.|Enter: talk, look, go on, choose. Facing nothing, it opens this menu.|Delete: back out of a menu.|Escape: the title menu; Resume comes back here.|M: music and sounds off or on. F11: full screen. F12: a screenshot, also on the clipboard."
+    DrawPage "Controls", "Arrows: walk (hold one to keep walking); move in menus.|Enter: talk, look, go on, choose. Facing nothing, it opens this menu.|Delete: back out of a menu.|Escape: the title menu; Resume comes back here.|M: music and sounds off or on. F9: the log window. F11: full screen. F12: a screenshot, also on the clipboard."
 END SUB
 
 SUB SaveMenu
