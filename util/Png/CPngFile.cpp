@@ -2,6 +2,8 @@
 
 #include "util/Contracts.h"
 
+#include <fstream>
+#include <iterator>
 #include <png.h>
 
 namespace Util
@@ -18,17 +20,35 @@ bool CPngFile::Write(const std::filesystem::path& aPath, std::int32_t aWidth, st
     image.width = static_cast<png_uint_32>(aWidth);
     image.height = static_cast<png_uint_32>(aHeight);
     image.format = PNG_FORMAT_RGBA;
-    const bool written = png_image_write_to_file(&image, aPath.c_str(), 0, aRgba.data(), 0, nullptr) != 0;
+    // Encoded in memory and written through the C++ library, which opens any path on every
+    // system: libpng's own file calls take narrow names, which on Windows cannot hold every path.
+    png_alloc_size_t size = 0;
+    std::vector<std::uint8_t> encoded;
+    bool written = png_image_write_to_memory(&image, nullptr, &size, 0, aRgba.data(), 0, nullptr) != 0;
+    if (written)
+    {
+        encoded.resize(size);
+        written = png_image_write_to_memory(&image, encoded.data(), &size, 0, aRgba.data(), 0, nullptr) != 0;
+    }
     png_image_free(&image);
-    return written;
+    if (!written)
+    {
+        return false;
+    }
+    std::ofstream file(aPath, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(size));
+    file.close();
+    return !file.fail();
 }
 
 std::vector<std::uint8_t> CPngFile::Read(const std::filesystem::path& aPath, std::int32_t& aWidth,
                                          std::int32_t& aHeight)
 {
+    std::ifstream file(aPath, std::ios::binary);
+    const std::vector<std::uint8_t> encoded{std::istreambuf_iterator<char>(file), {}};
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, aPath.c_str()) == 0)
+    if (encoded.empty() || png_image_begin_read_from_memory(&image, encoded.data(), encoded.size()) == 0)
     {
         return {};
     }
