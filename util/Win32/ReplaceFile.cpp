@@ -8,6 +8,9 @@
 #include <cstring>
 #include <windows.h>
 
+// windows.h names its own ReplaceFile function through a macro, which would rename ours here.
+#undef ReplaceFile
+
 namespace Util
 {
 
